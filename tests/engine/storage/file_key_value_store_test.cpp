@@ -220,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileKeyValueStoreTest, EverySetAsideFileKeepsItsOwnName) {
+    LogCapture log;
     WriteText(File(), "first damaged");
     { FileKeyValueStore store(folder_.Path()); }
     WriteText(File(), "second damaged");
