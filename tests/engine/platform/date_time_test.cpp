@@ -13,6 +13,10 @@ struct RoundTrip {
     int offsetMinutes;
 };
 
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+    *os << c.text;
+}
+
 class DateTimeRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(DateTimeRoundTrip, TextParsesAndFormatsBackUnchanged) {
@@ -63,6 +67,10 @@ struct Lenient {
     const char* text;
     const char* formatted;
 };
+
+void PrintTo(const Lenient& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class DateTimeLenientForms : public ::testing::TestWithParam<Lenient> {};
 

@@ -160,6 +160,10 @@ struct LeftOver {
     bool expectSetAside;
 };
 
+void PrintTo(const LeftOver& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class InterruptedWrites : public FileKeyValueStoreTest, public ::testing::WithParamInterface<LeftOver> {};
 
 TEST_P(InterruptedWrites, NeverLoseTheLastCompleteStateAndNeverCrash) {
