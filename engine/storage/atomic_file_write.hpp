@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces `file` with `contents` so that a crash at any point leaves either
+// the old file or the new one, never a mix: the text goes to `temporary` (in
+// the same folder, so the rename cannot cross file systems), is synced, renamed
+// over `file`, and the folder is synced so the rename itself survives a power
+// loss. Creates the folder when missing. On failure the old file is untouched,
+// the temporary file is removed and `error` says why.
+bool WriteFileAtomically(const std::filesystem::path& file, const std::filesystem::path& temporary,
+                         std::string_view contents, std::string& error);
+
+}  // namespace engine
