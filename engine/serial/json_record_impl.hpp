@@ -3,7 +3,6 @@
 // Template part of json_record.hpp; include that header instead.
 
 #include <cstdint>
-#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -110,10 +109,13 @@ bool Read(const OrderedJson& json, T& value, ReadError& error) {
     } else if constexpr (SerialFloat<T>) {
         if (!json.is_number()) return Refuse<T>(json, error);
         double number = json.get<double>();
-        if (std::same_as<T, float> && std::abs(number) > std::numeric_limits<float>::max()) {
-            return Refuse<T>(json, error);
+        if constexpr (std::same_as<T, float>) {
+            auto narrowed = NarrowedToFloat(number);
+            if (!narrowed) return Refuse<T>(json, error);
+            value = *narrowed;
+        } else {
+            value = number;
         }
-        value = static_cast<T>(number);
         return true;
     } else if constexpr (std::same_as<T, std::string>) {
         if (!json.is_string()) return Refuse<T>(json, error);

@@ -1,6 +1,7 @@
 #include "engine/serial/json_support.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.hpp"
 #include "engine/serial/number_text.hpp"
@@ -10,6 +11,17 @@ namespace engine::json_detail {
 double WidenedFloat(float value) {
     if (!std::isfinite(value)) return static_cast<double>(value);
     return ParseDouble(FormatFloat(value)).value_or(static_cast<double>(value));
+}
+
+std::optional<float> NarrowedToFloat(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    // Halfway between the largest float and the next power of two: from here
+    // on a double rounds to infinity.
+    constexpr double kRoundsToInfinity = 0x1.ffffffp127;
+    double magnitude = std::abs(value);
+    if (magnitude <= kMax) return static_cast<float>(value);
+    if (magnitude < kRoundsToInfinity) return static_cast<float>(std::copysign(kMax, value));
+    return std::nullopt;
 }
 
 nlohmann::ordered_json NumberOrNull(double value) {

@@ -17,6 +17,10 @@ using serial_detail::ReadError;
 // and not as 0.10000000149011612.
 double WidenedFloat(float value);
 
+// The float nearest to `value`, or none beyond the float range. The shortest
+// text of the largest float reads as a double slightly above it.
+std::optional<float> NarrowedToFloat(double value);
+
 // JSON has no form for infinities and NaN; they are written as null.
 nlohmann::ordered_json NumberOrNull(double value);
 
