@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <clocale>
 #include <locale>
-#include <stdexcept>
 #include <string>
 
 #include "engine/serial/json_record.hpp"
@@ -14,32 +14,40 @@ namespace {
 
 using namespace serial_samples;
 
-// Switches the process to a language that writes decimal commas, as a phone
-// set to German or French would, and back afterwards.
+// Switches to a language that writes decimal commas, as a phone set to German
+// or French would, and back afterwards. The C-level switch is per thread
+// (uselocale), which is what number formatting in this thread consults; the
+// C++ one covers streams.
 class CommaDecimalLocale : public testing::Test {
 protected:
     void SetUp() override {
-        savedC_ = std::setlocale(LC_ALL, nullptr);
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8",
                                  "ru_RU.UTF-8", "de_DE", "fr_FR"}) {
-            try {
-                std::locale::global(std::locale(name));
-            } catch (const std::runtime_error&) {
-                continue;
+            locale_t comma = newlocale(LC_ALL_MASK, name, locale_t{});
+            if (!comma) continue;
+            uselocale(comma);
+            if (std::string(std::localeconv()->decimal_point) == ",") {
+                comma_ = comma;
+                // An unnamed locale, so that the C locale of other threads stays.
+                std::locale::global(
+                    std::locale(std::locale::classic(), new std::numpunct_byname<char>(name)));
+                return;
             }
-            if (std::setlocale(LC_ALL, name) && std::string(std::localeconv()->decimal_point) == ",") return;
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(comma);
         }
-        TearDown();
         GTEST_SKIP() << "no comma-decimal locale is installed";
     }
 
     void TearDown() override {
+        if (!comma_) return;
         std::locale::global(savedCpp_);
-        std::setlocale(LC_ALL, savedC_.c_str());
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(comma_);
     }
 
 private:
-    std::string savedC_;
+    locale_t comma_{};
     std::locale savedCpp_ = std::locale();
 };
 
