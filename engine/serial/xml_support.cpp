@@ -1,0 +1,134 @@
+#include "engine/serial/xml_support.hpp"
+
+#include "engine/core/log.hpp"
+
+namespace engine::xml_detail {
+
+using serial_detail::Quoted;
+
+namespace {
+
+bool IsXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsBlank(std::string_view text) {
+    for (char c : text) {
+        if (!IsXmlSpace(c)) return false;
+    }
+    return true;
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+}  // namespace
+
+pugi::xml_node AppendElement(pugi::xml_node parent, std::string_view name) {
+    return parent.append_child(std::string(name).c_str());
+}
+
+void AppendText(pugi::xml_node element, std::string_view text) {
+    // No text node for an empty text, so the element is written as <name />.
+    if (!text.empty()) element.append_child(pugi::node_pcdata).set_value(text.data(), text.size());
+}
+
+pugi::xml_node FindElement(pugi::xml_node parent, std::string_view name) {
+    for (pugi::xml_node child : parent.children()) {
+        if (child.type() == pugi::node_element && name == child.name()) return child;
+    }
+    return {};
+}
+
+bool IsNil(pugi::xml_node element) {
+    for (pugi::xml_attribute attribute : element.attributes()) {
+        std::string_view name = attribute.name();
+        if ((name == "nil" || name.ends_with(":nil")) && std::string_view(attribute.value()) == "true") {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view RawText(pugi::xml_node element) {
+    return element.text().get();
+}
+
+std::string_view TrimmedText(pugi::xml_node element) {
+    std::string_view text = RawText(element);
+    while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsXmlSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+void AddDeclaration(pugi::xml_document& document) {
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+}
+
+std::string SaveDocument(const pugi::xml_document& document) {
+    StringWriter writer;
+    document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    return std::move(writer.text);
+}
+
+pugi::xml_node LoadRoot(pugi::xml_document& document, std::string_view text, std::string_view recordName) {
+    ReadError error;
+    if (IsBlank(text)) {
+        error.problem = "the text is empty";
+        LogRefused(recordName, error);
+        return {};
+    }
+    // As a fragment, text outside the root stays in the tree, so a document
+    // with trailing junk or two roots can be told from a sound one.
+    constexpr unsigned kOptions = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
+    pugi::xml_parse_result result =
+        document.load_buffer(text.data(), text.size(), kOptions, pugi::encoding_auto);
+    if (!result) {
+        error.problem = std::string("malformed XML: ") + result.description() + " at offset " +
+                        std::to_string(result.offset);
+        LogRefused(recordName, error);
+        return {};
+    }
+    pugi::xml_node root;
+    for (pugi::xml_node child : document.children()) {
+        if (child.type() == pugi::node_element) {
+            if (root) {
+                error.problem = "malformed XML: more than one root element";
+                LogRefused(recordName, error);
+                return {};
+            }
+            root = child;
+        } else if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) &&
+                   !IsBlank(child.value())) {
+            error.problem = "malformed XML: text outside the root element";
+            LogRefused(recordName, error);
+            return {};
+        }
+    }
+    if (!root) {
+        error.problem = "malformed XML: no root element";
+        LogRefused(recordName, error);
+        return {};
+    }
+    if (recordName != root.name()) {
+        error.problem = "the root element is " + Quoted(root.name());
+        LogRefused(recordName, error);
+        return {};
+    }
+    return root;
+}
+
+void LogRefused(std::string_view recordName, const ReadError& error) {
+    Log::Warning("XML record " + std::string(recordName) + " refused: " + error.Describe());
+}
+
+void LogNamelessEnum(std::string_view typeName, long long value) {
+    Log::Error("XML record: " + std::string(typeName) + " value " + std::to_string(value) +
+               " has no member name; written as a number, which will not read back");
+}
+
+}  // namespace engine::xml_detail
