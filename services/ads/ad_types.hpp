@@ -44,8 +44,8 @@ struct AdValue {
 
 // The adapter that served the ad; the SDK does not always know it, nor always its id.
 struct AdSourceInfo {
-    std::optional<std::string> id;
-    std::optional<std::string> name;
+    std::optional<std::string> id = std::nullopt;
+    std::optional<std::string> name = std::nullopt;
 
     bool operator==(const AdSourceInfo&) const = default;
 };

@@ -14,9 +14,9 @@ using TextMap = std::vector<std::pair<std::string, std::string>>;
 inline constexpr const char* kAttributionMediationNetwork = "ad_mediation";
 
 struct AdRevenueRecord {
-    std::optional<std::string> monetizationNetwork;  // the ad source's name, when known
-    std::string mediationNetwork;
-    std::string currency;
+    std::optional<std::string> monetizationNetwork = std::nullopt;  // the ad source's name, when known
+    std::string mediationNetwork = {};
+    std::string currency = {};
     double revenue = 0.0;
 
     bool operator==(const AdRevenueRecord&) const = default;

@@ -14,7 +14,7 @@ using EngineParameters = std::vector<std::pair<std::string, EngineValue>>;
 
 struct ServicesStartResult {
     bool succeeded = true;
-    std::string error;  // why the start failed
+    std::string error = {};  // why the start failed
 
     bool operator==(const ServicesStartResult&) const = default;
 };

@@ -10,7 +10,7 @@
 namespace services {
 
 struct ServicesStartScript {
-    ServicesStartResult result;
+    ServicesStartResult result = {};
     double answerAfterSeconds = 0.0;  // real time from the start to its answer
 };
 

@@ -17,9 +17,9 @@ namespace services {
 struct FetchScript {
     FetchOutcome outcome = FetchOutcome::Completed;
     // nullopt: Success for a completed fetch, Failure for a faulted or cancelled one.
-    std::optional<FetchStatus> status;
+    std::optional<FetchStatus> status = std::nullopt;
     double answerAfterSeconds = 0.0;  // real time from the fetch to its answer
-    std::map<std::string, std::string> values;
+    std::map<std::string, std::string> values = {};
     RemoteConfigService::Clock::time_point fetchTime{};  // what LastFetchTime answers afterwards
 };
 
