@@ -19,9 +19,8 @@ void MainThreadQueue::Drain(double realTime) {
         due.assign(std::make_move_iterator(split), std::make_move_iterator(items_.end()));
         items_.erase(split, items_.end());
     }
-    std::sort(due.begin(), due.end(), [](const Item& a, const Item& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Item& a, const Item& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (auto& item : due) item.work();
 }
 
