@@ -35,20 +35,21 @@ void Scene::DestroyTree(GameObject& root) {
     if (root.destroying_) return;
     std::vector<GameObject*> tree;
     CollectChildrenFirst(root, tree, true);
-    std::vector<Ref<Component>> snapshot;
+    // Raw pointers are safe for the length of this call: nothing destroyed is
+    // released before the frame ends. They also let a component whose handles an
+    // inner destroy already emptied still receive its own steps.
+    std::vector<Component*> snapshot;
     for (GameObject* o : tree) {
         o->destroying_ = true;
         for (auto& c : o->components_) {
             if (c->destroying_) continue;  // its own destroy is already under way
             c->destroying_ = true;
-            snapshot.emplace_back(c.get());
+            snapshot.push_back(c.get());
         }
     }
     // Disable the whole tree before any destroyed step, so a destroyed step never
     // meets a still-enabled component of the same tree.
-    for (auto& r : snapshot) {
-        Component* c = r.get();
-        if (!c) continue;
+    for (Component* c : snapshot) {
         c->StopAllSequences();
         c->CancelInvoke();
         if (c->live_) {
@@ -56,8 +57,8 @@ void Scene::DestroyTree(GameObject& root) {
             c->OnDisabled();
         }
     }
-    for (auto& r : snapshot)
-        if (Component* c = r.get(); c && c->created_) c->OnDestroyed();
+    for (Component* c : snapshot)
+        if (c->created_) c->OnDestroyed();
 
     // Walk the real tree again: steps above may have added children or components.
     tree.clear();
