@@ -17,6 +17,10 @@ Scene* Component::scene() const {
     return gameObject_ ? gameObject_->scene() : nullptr;
 }
 
+bool Component::IsDestroyPending() const {
+    return destroyQueued_ || destroying_ || (gameObject_ && gameObject_->IsDestroyPendingInHierarchy());
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

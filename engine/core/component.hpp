@@ -58,6 +58,9 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return live_; }
+    // Destroy was called on this component or on its object or a parent; the
+    // component still works until the frame ends, but its timed steps are over.
+    bool IsDestroyPending() const;
 
     template <class T>
     T* GetComponent() const;
@@ -84,8 +87,9 @@ public:
 
     // Calls the named operation after `seconds` of game time, or repeatedly from
     // `delay` every `rate` seconds. These keep running while the object or the
-    // component is switched off and end when the component is destroyed or
-    // cancels them. An unregistered name logs a warning and schedules nothing.
+    // component is switched off and end when the component is destroyed (none
+    // runs after the call to Destroy) or cancels them. An unregistered name logs
+    // a warning and schedules nothing.
     void Invoke(std::string_view name, double seconds);
     void InvokeRepeating(std::string_view name, double delay, double rate);
     void CancelInvoke();

@@ -52,6 +52,12 @@ GameObject& GameObject::CreateChild(std::string name) {
     return *children_.back();
 }
 
+bool GameObject::IsDestroyPendingInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->IsDestroyPending()) return true;
+    return false;
+}
+
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
     for (const GameObject* p = parent_; p; p = p->parent_)
         if (p == &ancestor) return true;

@@ -74,6 +74,8 @@ public:
 
     // True from Destroy until the end of the frame that carries it out.
     bool IsDestroyPending() const { return destroyQueued_ || destroying_; }
+    // This object or one of its parents is about to be destroyed.
+    bool IsDestroyPendingInHierarchy() const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);

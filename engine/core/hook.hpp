@@ -34,6 +34,19 @@ public:
     using ListenerId = std::uint64_t;
     using Listener = std::function<void(Args...)>;
 
+    Hook() = default;
+    // A copy gets listeners of its own: removing from one never touches the other.
+    Hook(const Hook& o) : authored_(Clone(o.authored_)), code_(Clone(o.code_)), nextId_(o.nextId_) {}
+    Hook& operator=(const Hook& o) {
+        if (this != &o) {
+            MarkRemoved();
+            authored_ = Clone(o.authored_);
+            code_ = Clone(o.code_);
+            nextId_ = o.nextId_;
+        }
+        return *this;
+    }
+
     ListenerId AddListener(Listener listener) { return Add(code_, std::move(listener)); }
 
     // Calls target.operation(args...) while the target lives.
@@ -85,10 +98,8 @@ public:
     std::size_t listenerCount() const { return code_.size(); }
     std::size_t authoredCount() const { return authored_.size(); }
 
-    ~Hook() {
-        for (auto& e : authored_) e->removed = true;
-        for (auto& e : code_) e->removed = true;
-    }
+    // Listeners still pending in a raise that outlives the hook are not called.
+    ~Hook() { MarkRemoved(); }
 
 private:
     struct Entry {
@@ -96,6 +107,19 @@ private:
         Listener call;
         bool removed = false;
     };
+
+    using List = std::vector<std::shared_ptr<Entry>>;
+
+    static List Clone(const List& from) {
+        List out;
+        out.reserve(from.size());
+        for (const auto& e : from) out.push_back(std::make_shared<Entry>(*e));
+        return out;
+    }
+    void MarkRemoved() {
+        for (auto& e : authored_) e->removed = true;
+        for (auto& e : code_) e->removed = true;
+    }
 
     template <class T, class F>
     static Listener Bind(Ref<T> target, F operation) {

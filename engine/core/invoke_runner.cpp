@@ -44,6 +44,9 @@ void InvokeRunner::Tick(double now) {
     // because entries are only appended until the compaction below.
     const std::size_t n = pending_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // Calls of a component about to be destroyed never run again.
+        if (!pending_[i].cancelled && now >= pending_[i].due && pending_[i].target->IsDestroyPending())
+            continue;
         while (!pending_[i].cancelled && now >= pending_[i].due) {
             Pending& p = pending_[i];
             Component* target = p.target;

@@ -29,6 +29,17 @@ namespace engine {
 template <class... Args>
 class Notifier {
 public:
+    Notifier() = default;
+    // A copy gets handlers of its own: removing from one never touches the other.
+    Notifier(const Notifier& o) : entries_(Clone(o.entries_)) {}
+    Notifier& operator=(const Notifier& o) {
+        if (this != &o) {
+            Clear();
+            entries_ = Clone(o.entries_);
+        }
+        return *this;
+    }
+
     template <class T, class C>
     requires std::derived_from<T, C>
     void Add(T& target, void (C::*operation)(Args...)) {
@@ -103,6 +114,13 @@ private:
         k.type = std::type_index(typeid(function));
         std::memcpy(k.operation.data(), &function, sizeof(function));
         return k;
+    }
+
+    static std::vector<std::shared_ptr<Entry>> Clone(const std::vector<std::shared_ptr<Entry>>& from) {
+        std::vector<std::shared_ptr<Entry>> out;
+        out.reserve(from.size());
+        for (const auto& e : from) out.push_back(std::make_shared<Entry>(*e));
+        return out;
     }
 
     bool RemoveKey(const Key& key) {

@@ -12,7 +12,8 @@
 // in a frame after the one where its wait began, so no wait ever completes
 // inside the call that began it. It ends for good when its owner's object
 // becomes inactive, when the owner is destroyed or when the owner stops it;
-// disabling the component alone does not end it. Only Wait values can be
+// disabling the component alone does not end it. From the call to Destroy on
+// the owner (or its object or a parent) it is no longer resumed. Only Wait values can be
 // awaited: a foreign awaitable would never be resumed.
 
 #include <coroutine>

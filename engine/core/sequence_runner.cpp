@@ -96,7 +96,11 @@ void SequenceRunner::Tick() {
     for (std::size_t i = 0; i < n; ++i) {
         SequenceState* s = states_[i].get();
         if (s->finished || s->stopRequested || s->running) continue;
-        if (Due(*s) && !s->finished) Resume(*s);
+        if (!Due(*s) || s->finished) continue;
+        // Timed steps of an owner that is about to be destroyed never run, even
+        // though the owner itself stays usable until the frame ends.
+        if (s->owner->IsDestroyPending()) continue;
+        Resume(*s);
     }
     --passDepth_;
     Compact();

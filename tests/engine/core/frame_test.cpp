@@ -50,10 +50,10 @@ TEST(Frame, StagesRunInTheirFixedOrder) {
         log, (std::vector<std::string>{"input", "posted work", "fixed", "start", "update", "sequence",
                                        "call by name", "tweens", "animators", "after frame", "store flush"}));
     log.clear();
-    engine::Destroy(m.gameObject());
+    engine::Destroy(m.gameObject());  // its sequence is not resumed any more
     scene.Step(kFrame);
-    EXPECT_EQ(log, (std::vector<std::string>{"input", "fixed", "update", "sequence", "tweens", "animators",
-                                             "after frame", "destroy", "store flush"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "fixed", "update", "tweens", "animators", "after frame",
+                                             "destroy", "store flush"}));
 }
 
 TEST(Frame, ClocksAdvanceByTheRealDeltaScaledForGameTime) {

@@ -180,3 +180,18 @@ TEST(Notifiers, ComponentTargetsAreSkippedOnceDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HookCopies, HaveListenersOfTheirOwn) {
+    int calls = 0;
+    engine::Hook<> original;
+    auto id = original.AddListener([&] { ++calls; });
+    engine::Hook<> copy = original;
+    copy.RemoveListener(id);
+    original.Invoke();
+    copy.Invoke();
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace

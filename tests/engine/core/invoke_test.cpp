@@ -106,10 +106,21 @@ TEST_F(CallsByName, EndWhenTheComponentIsDestroyed) {
     task.InvokeRepeating("Tick", kFrame, kFrame);
     Frames(1);
     engine::Destroy(task);
+    EXPECT_TRUE(task.IsInvoking("Tick"));
     Frames(3);
-    // Frame 2 still calls: the component lives until that frame's end.
-    EXPECT_EQ(seen, (std::vector<std::string>{"Tick@1", "Tick@2"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Tick@1"}));
     EXPECT_EQ(object.GetComponent<Task>(), nullptr);
+}
+
+TEST_F(CallsByName, NoneRunsAfterAParentWasGivenToDestroyInTheSameFrame) {
+    std::vector<std::string> seen;
+    task.outside = &seen;
+    GameObject& stage = scene.CreateObject("stage");
+    object.SetParent(&stage);
+    task.Invoke("Tick", kFrame);
+    engine::Destroy(stage);
+    Frames(2);
+    EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(CallsByName, RepeatingCallCatchesUpWithALongFrame) {

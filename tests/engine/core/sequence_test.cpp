@@ -18,9 +18,11 @@ constexpr double kFrame = 1.0 / 64;
 class Runner : public engine::Component {
 public:
     std::vector<std::string> log;
+    std::vector<std::string>* mirror = nullptr;  // outlives the component
 
     void Note(const std::string& what) {
         log.push_back(what + "@" + std::to_string(engine::Time::frameCount()));
+        if (mirror) mirror->push_back(log.back());
     }
 
     Sequence WaitThen(Wait wait, std::string label) {
@@ -177,11 +179,25 @@ TEST_F(Sequences, DeactivatingAParentStopsSequencesOfComponentsBelow) {
     EXPECT_TRUE(runner.log.empty());
 }
 
-TEST_F(Sequences, AreStoppedWhenTheOwnerIsDestroyed) {
+TEST_F(Sequences, AreStoppedWhenTheOwnerIsDestroyedAndNotResumedAfterTheCall) {
+    std::vector<std::string> seen;
+    runner.mirror = &seen;
     SequenceHandle h = runner.StartSequence(runner.Twice(kFrame));
-    engine::Destroy(runner);
-    EXPECT_TRUE(h.IsRunning()) << "the owner is usable until the frame ends";
-    Frames(3);
+    class Destroyer : public engine::Component {
+    public:
+        GameObject* target = nullptr;
+
+    protected:
+        // Destroys the runner's parent in the very frame the first wait ends.
+        void OnUpdate() override {
+            if (engine::Time::frameCount() == 1) engine::Destroy(*target);
+        }
+    };
+    GameObject& stage = scene.CreateObject("stage");
+    object.SetParent(&stage);
+    scene.CreateObject("d").AddComponent<Destroyer>().target = &stage;
+    scene.Step(kFrame);
+    EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(h.IsRunning());
 }
 
