@@ -1,0 +1,17 @@
+#include "engine/core/object.hpp"
+
+namespace engine {
+
+detail::Tracker* Object::Track() {
+    if (!tracker_) tracker_ = new detail::Tracker{this, 1};
+    return tracker_;
+}
+
+void Object::Untrack() {
+    if (!tracker_) return;
+    tracker_->target = nullptr;
+    if (--tracker_->count == 0) delete tracker_;
+    tracker_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/core/transform.hpp"
+
+#include "engine/core/game_object.hpp"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorldPose) {
+    owner_.SetParent(parent ? &parent->gameObject() : nullptr, keepWorldPose);
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    const Transform* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    const Transform* p = parent();
+    Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+    Vector3 unrotated = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
+    auto div = [](float a, float s) { return s != 0.0f ? a / s : 0.0f; };
+    return {div(unrotated.x, localScale_.x), div(unrotated.y, localScale_.y),
+            div(unrotated.z, localScale_.z)};
+}
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& world) {
+    const Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& world) {
+    const Transform* p = parent();
+    localRotation_ = Quaternion::Normalize(p ? Quaternion::Inverse(p->rotation()) * world : world);
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+}  // namespace engine

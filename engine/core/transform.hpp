@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/math/quaternion.hpp"
+#include "engine/math/vector3.hpp"
+
+namespace engine {
+
+class GameObject;
+
+// The pose of one scene object relative to its parent. World values are derived
+// on demand from the chain of parents (nothing is cached, so a parent's move is
+// seen at once). Scale is per axis and applied before rotation.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const;
+    // Keeps the world pose by default, adjusting the local values to the new parent.
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = Quaternion::Normalize(q); }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& deg) { localRotation_ = Quaternion::Euler(deg); }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& deg) { SetRotation(Quaternion::Euler(deg)); }
+    // World scale as the product of the chain's scales (exact without rotations
+    // between non-uniform scales, an approximation otherwise).
+    Vector3 lossyScale() const;
+
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+
+    // Points take position, rotation and scale; directions only rotation.
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const {
+        return Quaternion::Inverse(rotation()) * world;
+    }
+
+private:
+    GameObject& owner_;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/math/quaternion.hpp"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+float normalizeDegrees(float deg) {
+    float r = std::fmod(deg, 360.0f);
+    if (r < 0.0f) r += 360.0f;
+    // fmod of a value just below 0 can round up to exactly 360.
+    return r >= 360.0f ? 0.0f : r;
+}
+
+}  // namespace
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    auto about = [](float deg, float ax, float ay, float az) {
+        float h = deg * Mathf::Deg2Rad * 0.5f;
+        float s = std::sin(h);
+        return Quaternion(ax * s, ay * s, az * s, std::cos(h));
+    };
+    return about(yDeg, 0, 1, 0) * about(xDeg, 1, 0, 0) * about(zDeg, 0, 0, 1);
+}
+
+Quaternion Quaternion::AngleAxis(float angleDeg, const Vector3& axis) {
+    Vector3 n = axis.normalized();
+    if (n == Vector3::zero()) return identity();
+    float h = angleDeg * Mathf::Deg2Rad * 0.5f;
+    float s = std::sin(h);
+    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+}
+
+Quaternion Quaternion::Inverse(const Quaternion& q) {
+    float n = Dot(q, q);
+    if (n <= 0.0f) return identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+Quaternion Quaternion::Normalize(const Quaternion& q) {
+    float n = std::sqrt(Dot(q, q));
+    if (n <= 1e-12f) return identity();
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+    float d = std::fabs(Dot(Normalize(a), Normalize(b)));
+    return d >= 1.0f ? 0.0f : 2.0f * std::acos(d) * Mathf::Rad2Deg;
+}
+
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& bIn, float t) {
+    Quaternion b = bIn;
+    float cosTheta = Dot(a, b);
+    if (cosTheta < 0.0f) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        cosTheta = -cosTheta;
+    }
+    float wa, wb;
+    if (cosTheta > 0.9995f) {
+        // Nearly parallel: linear blend avoids dividing by a vanishing sine.
+        wa = 1.0f - t;
+        wb = t;
+    } else {
+        float theta = std::acos(cosTheta);
+        float s = std::sin(theta);
+        wa = std::sin((1.0f - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
+}
+
+Vector3 Quaternion::operator*(const Vector3& v) const {
+    Vector3 u{x, y, z};
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+}
+
+Vector3 Quaternion::eulerAngles() const {
+    Quaternion q = Normalize(*this);
+    // Rotation matrix entries needed for the y * x * z order.
+    float m12 = 2.0f * (q.y * q.z - q.w * q.x);
+    float m02 = 2.0f * (q.x * q.z + q.w * q.y);
+    float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
+    float m10 = 2.0f * (q.x * q.y + q.w * q.z);
+    float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
+    float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
+    float ex, ey, ez;
+    if (std::fabs(sx) < 0.99999f) {
+        ex = std::asin(sx);
+        ey = std::atan2(m02, m22);
+        ez = std::atan2(m10, m11);
+    } else {
+        // Gimbal lock: y and z turn about the same axis; put it all on y.
+        float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
+        float m20 = 2.0f * (q.x * q.z - q.w * q.y);
+        ex = sx > 0 ? Mathf::PI / 2 : -Mathf::PI / 2;
+        ey = std::atan2(-m20, m00);
+        ez = 0.0f;
+    }
+    return {normalizeDegrees(ex * Mathf::Rad2Deg), normalizeDegrees(ey * Mathf::Rad2Deg),
+            normalizeDegrees(ez * Mathf::Rad2Deg)};
+}
+
+bool Quaternion::Approximately(const Quaternion& a, const Quaternion& b, float tolerance) {
+    return std::fabs(Dot(Normalize(a), Normalize(b))) >= 1.0f - tolerance;
+}
+
+}  // namespace engine

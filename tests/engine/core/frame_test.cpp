@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.hpp"
+#include "engine/core/sequence.hpp"
+
+namespace {
+
+using engine::FrameStage;
+using engine::Scene;
+using engine::Time;
+
+constexpr double kFrame = 1.0 / 64;
+
+// Marks each component-driven stage of a frame in a shared list.
+class StageMarker : public engine::Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    StageMarker() { RegisterOperation("ByName", &StageMarker::ByName); }
+    void ByName() { log->push_back("call by name"); }
+    engine::Sequence Seq() {
+        for (;;) {
+            co_await engine::Wait::NextFrame();
+            log->push_back("sequence");
+        }
+    }
+
+protected:
+    void OnFirstUpdate() override { log->push_back("start"); }
+    void OnUpdate() override { log->push_back("update"); }
+    void OnAfterFrame() override { log->push_back("after frame"); }
+    void OnDestroyed() override { log->push_back("destroy"); }
+};
+
+TEST(Frame, StagesRunInTheirFixedOrder) {
+    std::vector<std::string> log;
+    Scene scene;
+    Time::SetFixedDeltaTime(static_cast<float>(kFrame));
+    scene.AddSystem(FrameStage::StoreFlush, [&](double) { log.push_back("store flush"); });
+    scene.AddSystem(FrameStage::Animators, [&](double) { log.push_back("animators"); });
+    scene.AddSystem(FrameStage::Tweens, [&](double) { log.push_back("tweens"); });
+    scene.AddSystem(FrameStage::FixedStep, [&](double) { log.push_back("fixed"); });
+    scene.AddSystem(FrameStage::Input, [&](double) { log.push_back("input"); });
+    auto& m = scene.CreateObject("m").AddComponent<StageMarker>();
+    m.log = &log;
+    m.StartSequence(m.Seq());
+    m.Invoke("ByName", 0);
+    scene.mainThreadQueue().Post([&] { log.push_back("posted work"); });
+    scene.Step(kFrame);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"input", "posted work", "fixed", "start", "update", "sequence",
+                                       "call by name", "tweens", "animators", "after frame", "store flush"}));
+    log.clear();
+    engine::Destroy(m.gameObject());  // its sequence is not resumed any more
+    scene.Step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "fixed", "update", "tweens", "animators", "after frame",
+                                             "destroy", "store flush"}));
+}
+
+TEST(Frame, ClocksAdvanceByTheRealDeltaScaledForGameTime) {
+    Scene scene;
+    scene.Step(0.25);
+    Time::SetTimeScale(0.5f);
+    scene.Step(0.25);
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_EQ(Time::unscaledTime(), 0.5f);
+    EXPECT_EQ(Time::unscaledDeltaTime(), 0.25f);
+    EXPECT_EQ(Time::time(), 0.375f);
+    EXPECT_EQ(Time::deltaTime(), 0.125f);
+    Time::SetTimeScale(0);
+    scene.Step(0.25);
+    EXPECT_EQ(Time::time(), 0.375f);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_EQ(Time::unscaledTime(), 0.75f);
+}
+
+TEST(Frame, FrameRateCapAndVerticalSyncAreRecordedOnly) {
+    Scene scene;
+    Time::SetTargetFrameRate(120);
+    Time::SetVSyncCount(0);
+    EXPECT_EQ(Time::targetFrameRate(), 120);
+    EXPECT_EQ(Time::vSyncCount(), 0);
+}
+
+struct FixedCase {
+    double fixed;
+    std::vector<double> frames;
+    std::vector<int> stepsPerFrame;
+};
+
+class FixedSteps : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedSteps, RunAsOftenAsAccumulatedGameTimeAllows) {
+    Scene scene;
+    Time::SetFixedDeltaTime(static_cast<float>(GetParam().fixed));
+    int steps = 0;
+    double seenDelta = 0;
+    scene.AddSystem(FrameStage::FixedStep, [&](double d) {
+        ++steps;
+        seenDelta = d;
+    });
+    std::vector<int> perFrame;
+    for (double f : GetParam().frames) {
+        steps = 0;
+        scene.Step(f);
+        perFrame.push_back(steps);
+    }
+    EXPECT_EQ(perFrame, GetParam().stepsPerFrame);
+    if (seenDelta != 0) {
+        EXPECT_FLOAT_EQ(seenDelta, GetParam().fixed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FixedSteps,
+                         ::testing::Values(FixedCase{1.0 / 64, {1.0 / 64, 1.0 / 64}, {1, 1}},
+                                           FixedCase{1.0 / 64, {1.0 / 128, 1.0 / 128, 1.0 / 128}, {0, 1, 0}},
+                                           FixedCase{1.0 / 64, {4.0 / 64, 0}, {4, 0}},
+                                           FixedCase{0.02, {0.05, 0.05}, {2, 3}},
+                                           FixedCase{0.02, {0.1}, {5}}));
+
+TEST(Frame, TimeScaleZeroStopsFixedSteps) {
+    Scene scene;
+    int steps = 0;
+    scene.AddSystem(FrameStage::FixedStep, [&](double) { ++steps; });
+    Time::SetTimeScale(0);
+    scene.Step(1.0);
+    EXPECT_EQ(steps, 0);
+}
+
+TEST(Frame, SystemsAddedOrRemovedDuringAStageTakeEffectNextFrame) {
+    Scene scene;
+    std::vector<std::string> log;
+    engine::SystemId second = 0;
+    scene.AddSystem(FrameStage::Tweens, [&](double) {
+        log.push_back("first");
+        if (second) scene.RemoveSystem(second);
+        second = 0;
+        scene.AddSystem(FrameStage::Tweens, [&](double) { log.push_back("late"); });
+    });
+    second = scene.AddSystem(FrameStage::Tweens, [&](double) { log.push_back("second"); });
+    scene.Step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+}
+
+TEST(Frame, NegativeDeltaIsTakenAsZero) {
+    Scene scene;
+    scene.Step(-1);
+    EXPECT_EQ(Time::unscaledTime(), 0.0f);
+    EXPECT_EQ(Time::frameCount(), 1);
+}
+
+struct Counter {
+    explicit Counter(Scene& s) : scene(&s) {}
+    Scene* scene;
+    int value = 0;
+};
+
+TEST(Frame, ModulesAreMadeOncePerScene) {
+    Scene scene;
+    EXPECT_EQ(scene.FindModule<Counter>(), nullptr);
+    scene.Module<Counter>().value = 3;
+    EXPECT_EQ(scene.Module<Counter>().value, 3);
+    EXPECT_EQ(scene.Module<Counter>().scene, &scene);
+    Scene other;
+    EXPECT_EQ(other.FindModule<Counter>(), nullptr);
+}
+
+TEST(Frame, ANewSceneIsCurrentAndStartsWithFreshClocks) {
+    {
+        Scene first;
+        first.Step(1.0);
+        Time::SetTimeScale(0.5f);
+        EXPECT_EQ(Scene::Current(), &first);
+    }
+    EXPECT_EQ(Scene::Current(), nullptr);
+    Scene second;
+    EXPECT_EQ(Scene::Current(), &second);
+    EXPECT_EQ(Time::time(), 0.0f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+}  // namespace
