@@ -1,5 +1,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/storage/prefs.hpp"
 
 namespace engine {
 
@@ -48,6 +49,8 @@ void Scene::Step(double realDelta) {
     AfterFramePass();
     DestroyPass();
     RunSystems(FrameStage::StoreFlush, realDelta);
+    // A frame's changes reach the disk together, so a crash never leaves half of them.
+    Prefs::Save();
 
     Compact();
     deadComponents_.clear();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/scene.hpp"
 #include "engine/storage/file_key_value_store.hpp"
 #include "engine/storage/memory_key_value_store.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
@@ -72,6 +73,26 @@ TEST_F(PrefsTest, DestroyingAStoreThatIsNotCurrentLeavesTheCurrentOneInstalled) 
     Prefs::Use(current);
     { MemoryKeyValueStore other; }
     EXPECT_EQ(&Prefs::Current(), &current);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrefsFrameFlush, ChangesMadeDuringAFrameAreOnDiskWhenTheFrameEnds) {
+    engine::testing_support::TempFolder folder;
+    auto store = std::make_unique<FileKeyValueStore>(folder.Path());
+    Prefs::Use(*store);
+    {
+        engine::Scene scene;
+        Prefs::SetInt("LevelUnlock", 3);
+        EXPECT_TRUE(store->HasPendingChanges());
+        scene.Step(1.0 / 64);
+        EXPECT_FALSE(store->HasPendingChanges());
+        FileKeyValueStore reopened(folder.Path());
+        EXPECT_EQ(reopened.GetInt("LevelUnlock"), 3);
+    }
+    Prefs::Release(*store);
 }
 
 }  // namespace
