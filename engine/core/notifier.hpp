@@ -65,6 +65,14 @@ public:
     }
     bool Remove(void (*function)(Args...)) { return RemoveKey(KeyOf(function)); }
 
+    // A handler with no identity to remove it by: it stays until Clear.
+    void AddCallable(std::function<void(Args...)> callable) {
+        auto e = std::make_shared<Entry>(Key{});
+        e->key.target = e.get();
+        e->call = std::move(callable);
+        entries_.push_back(std::move(e));
+    }
+
     void Raise(Args... args) {
         if (entries_.empty()) return;
         std::vector<std::shared_ptr<Entry>> snapshot(entries_);
