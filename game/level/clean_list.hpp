@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/prefab.hpp"
+
+// One stage entry of a vehicle: the stage template and what the stage list shows.
+struct CleanList {
+    int idStage = 0;
+    std::string nameStage;
+    std::shared_ptr<const engine::Prefab> carStage;  // its root carries a CarStage
+};
