@@ -51,17 +51,4 @@ void Time::SetFixedDeltaTime(float seconds) {
     Current().fixedDeltaTime = seconds;
 }
 
-int Time::targetFrameRate() {
-    return Current().targetFrameRate;
-}
-void Time::SetTargetFrameRate(int fps) {
-    Current().targetFrameRate = fps;
-}
-int Time::vSyncCount() {
-    return Current().vSyncCount;
-}
-void Time::SetVSyncCount(int count) {
-    Current().vSyncCount = count;
-}
-
 }  // namespace engine

@@ -15,9 +15,6 @@ struct Clock {
     double fixedAccumulator = 0.0;
     float timeScale = 1.0f;
     long frameCount = 0;  // frames begun; the first Step is frame 1
-    // Recorded only: a headless run neither caps nor syncs.
-    int targetFrameRate = -1;
-    int vSyncCount = 0;
 };
 
 // Static view of the current scene's clock, the way game code reads time. With
@@ -40,10 +37,7 @@ public:
     // Non-positive steps are refused (they would never end a frame's fixed loop).
     static void SetFixedDeltaTime(float seconds);
 
-    static int targetFrameRate();
-    static void SetTargetFrameRate(int fps);
-    static int vSyncCount();
-    static void SetVSyncCount(int count);
+    // The frame-rate cap and vertical-sync count are app-wide: AppSettings.
 
     static Clock& Current();
 };

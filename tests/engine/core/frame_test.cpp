@@ -73,14 +73,6 @@ TEST(Frame, ClocksAdvanceByTheRealDeltaScaledForGameTime) {
     EXPECT_EQ(Time::unscaledTime(), 0.75f);
 }
 
-TEST(Frame, FrameRateCapAndVerticalSyncAreRecordedOnly) {
-    Scene scene;
-    Time::SetTargetFrameRate(120);
-    Time::SetVSyncCount(0);
-    EXPECT_EQ(Time::targetFrameRate(), 120);
-    EXPECT_EQ(Time::vSyncCount(), 0);
-}
-
 struct FixedCase {
     double fixed;
     std::vector<double> frames;
