@@ -257,7 +257,8 @@ void BodySolver2D::Step(const std::vector<Rigidbody2D*>& rigidbodies,
 
     for (Joint& j : joints) {
         HingeJoint2D& h = *j.joint;
-        h.reactionForce_ = h.impulse_ * invDt;
+        // The linear impulse pushes the connected side; its own body feels the opposite.
+        h.reactionForce_ = -h.impulse_ * invDt;
         if (h.reactionForce_.magnitude() > std::max(h.breakForce(), 0.0f)) h.Break();
     }
 }

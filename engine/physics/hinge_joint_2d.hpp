@@ -57,7 +57,8 @@ public:
 
     // Measured at the call, as described above.
     float jointAngle() const;
-    // The force the joint applied in the last fixed step.
+    // The force the joint applied to its own body in the last fixed step (a
+    // weight hanging on a joint feels it pointing up).
     Vector2 reactionForce() const { return reactionForce_; }
 
     std::uint64_t creationOrder() const { return creationOrder_; }
