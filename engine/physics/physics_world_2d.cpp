@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/scene.hpp"
 #include "engine/physics/body_solver_2d.hpp"
@@ -46,7 +47,11 @@ bool InMask(const Collider2D& c, int layerMask) {
 void SortForQuery(std::vector<Collider2D*>& list) {
     std::vector<std::pair<float, Collider2D*>> keyed;
     keyed.reserve(list.size());
-    for (Collider2D* c : list) keyed.emplace_back(c->worldZ(), c);
+    for (Collider2D* c : list) {
+        // An undefined z would break the ordering the sort relies on; it goes last.
+        float z = c->worldZ();
+        keyed.emplace_back(std::isnan(z) ? std::numeric_limits<float>::infinity() : z, c);
+    }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].second;
@@ -146,9 +151,17 @@ std::vector<ContactPair2D> PhysicsWorld2D::FindTouchingPairs() const {
         const Rigidbody2D* body;
     };
     std::vector<Candidate> all;
-    for (Collider2D* c : LiveColliders(kAllLayers)) {
+    // Layers play no part in contacts, so every live collider takes part.
+    for (const auto& e : colliders_) {
+        Collider2D* c = e.ref.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
         WorldShape2D shape = c->worldShape();
-        if (!shape.bounds.empty) all.push_back({c, std::move(shape), c->attachedRigidbody()});
+        const Bounds2D& b = shape.bounds;
+        // Shapes at undefined or infinite places meet nothing (and would upset the sweep).
+        if (b.empty || !std::isfinite(b.min.x) || !std::isfinite(b.max.x) || !std::isfinite(b.min.y) ||
+            !std::isfinite(b.max.y))
+            continue;
+        all.push_back({c, std::move(shape), c->attachedRigidbody()});
     }
     // Sweep along x: after sorting by the left edge, a collider can only meet the
     // ones that start before its right edge ends.

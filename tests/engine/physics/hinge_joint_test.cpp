@@ -134,6 +134,17 @@ struct BreakCase {
 
 class JointBreak : public ::testing::TestWithParam<BreakCase> {};
 
+// Reads the joint in the per-frame step that follows the frame's fixed steps.
+class JointWatch : public Component {
+public:
+    bool sawBroken = false;
+
+protected:
+    void OnUpdate() override {
+        if (auto* j = GetComponent<HingeJoint2D>()) sawBroken = sawBroken || j->broken();
+    }
+};
+
 TEST_P(JointBreak, AJointHoldsUpToItsBreakForce) {
     enginetest::PhysicsScene s;
     auto& body = Segment(s, "Weight", {0, -0.5f, 0}, 0);
@@ -142,8 +153,13 @@ TEST_P(JointBreak, AJointHoldsUpToItsBreakForce) {
     joint.SetAnchor({0, 0.5f});
     if (GetParam().breakForce >= 0) joint.SetBreakForce(GetParam().breakForce);
 
+    Ref<HingeJoint2D> held(joint);
+    auto& watch = body.gameObject().AddComponent<JointWatch>();
+
+    // A broken joint is gone by the end of the frame of the step that broke it.
     s.Frames(1);
-    EXPECT_EQ(joint.broken(), GetParam().breaks);
+    EXPECT_EQ(!held, GetParam().breaks);
+    EXPECT_EQ(watch.sawBroken, GetParam().breaks);
     EXPECT_EQ(body.gameObject().GetComponent<HingeJoint2D>() == nullptr, GetParam().breaks);
     s.Frames(31);
     const float y = body.transform().position().y;
@@ -151,7 +167,9 @@ TEST_P(JointBreak, AJointHoldsUpToItsBreakForce) {
         EXPECT_LT(y, -0.5f - 1.0f) << "a broken joint holds nothing";
     } else {
         EXPECT_NEAR(y, -0.5f, 0.01f);
-        EXPECT_NEAR(joint.reactionForce().y, GetParam().mass * 9.81f, 0.05f);
+        ASSERT_TRUE(held);
+        EXPECT_FALSE(held->broken());
+        EXPECT_NEAR(held->reactionForce().y, GetParam().mass * 9.81f, 0.05f);
     }
 }
 
