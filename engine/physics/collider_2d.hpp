@@ -11,6 +11,13 @@
 // never produce trigger calls. Bodies play no part in contacts, so no body is
 // needed and changing a body's type never ends a contact. Colliders on the same
 // object, or attached to the same body, never touch each other.
+//
+// Calls, on every component of both objects: begin in the fixed step where the
+// shapes first overlap, stay in each later step while they still do, end in the
+// step where they part. A collider that is switched off or destroyed, or whose
+// object is deactivated, ends its contacts at once, inside that call; an object
+// that is inactive or being destroyed hears nothing itself, the other one hears
+// the end.
 
 #include <cstdint>
 
