@@ -1,0 +1,18 @@
+#include "engine/physics/circle_collider_2d.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/transform.hpp"
+
+namespace engine {
+
+WorldShape2D CircleCollider2D::worldShape() const {
+    const Transform& t = transform();
+    const Vector3 scale = t.lossyScale();
+    const Vector2 c = offset();
+    return WorldShape2D::Circle(Vector2(t.TransformPoint(Vector3(c.x, c.y, 0.0f))),
+                                radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+}
+
+}  // namespace engine
