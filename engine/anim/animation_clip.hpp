@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/operation.hpp"
@@ -13,6 +14,10 @@ struct AnimationEvent {
     float time = 0.0f;  // seconds from the clip's start
     std::string function;
     OperationArg argument;
+
+    AnimationEvent() = default;
+    AnimationEvent(float time_, std::string function_, OperationArg argument_ = {})
+        : time(time_), function(std::move(function_)), argument(std::move(argument_)) {}
 };
 
 // What an animation clip is to a headless engine: a name, a length and the
@@ -22,6 +27,11 @@ struct AnimationClip {
     float length = 0.0f;
     bool loop = false;
     std::vector<AnimationEvent> events;
+
+    AnimationClip() = default;
+    AnimationClip(std::string name_, float length_, bool loop_ = false,
+                  std::vector<AnimationEvent> events_ = {})
+        : name(std::move(name_)), length(length_), loop(loop_), events(std::move(events_)) {}
 };
 
 }  // namespace engine
