@@ -1,0 +1,64 @@
+#include "engine/ui/rect_transform.hpp"
+
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace engine {
+
+namespace {
+
+Rect ScreenRectOf(const GameObject& object) {
+    Scene* s = object.scene();
+    const ScreenState& screen = s ? Screen::Of(*s) : Screen::Current();
+    return {0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
+
+}  // namespace
+
+RectTransform::Placement RectTransform::ParentPlacement(const GameObject& object) {
+    for (const GameObject* p = object.parent(); p; p = p->parent())
+        if (const RectTransform* r = p->GetComponent<RectTransform>()) return r->Place();
+    return {ScreenRectOf(object), Vector2::one()};
+}
+
+RectTransform::Placement RectTransform::Place() const {
+    if (GetComponent<Canvas>()) return {ScreenRectOf(gameObject()), Vector2::one()};
+    const Placement parent = ParentPlacement(gameObject());
+    const Vector3 local = transform().localScale();
+    // Mirroring does not change the area an element covers, so only magnitudes count.
+    const Vector2 scale{parent.scale.x * std::fabs(local.x), parent.scale.y * std::fabs(local.y)};
+
+    // Work in the parent's own units, then carry the result to pixels.
+    const Vector2 parentSize{parent.scale.x != 0.0f ? parent.rect.width / parent.scale.x : 0.0f,
+                             parent.scale.y != 0.0f ? parent.rect.height / parent.scale.y : 0.0f};
+    const Vector2 own = size();
+    const Vector2 anchorPoint{Mathf::LerpUnclamped(anchorMin_.x, anchorMax_.x, pivot_.x) * parentSize.x,
+                              Mathf::LerpUnclamped(anchorMin_.y, anchorMax_.y, pivot_.y) * parentSize.y};
+    const Vector2 pivotAt{parent.rect.x + (anchorPoint.x + anchoredPosition_.x) * parent.scale.x,
+                          parent.rect.y + (anchorPoint.y + anchoredPosition_.y) * parent.scale.y};
+    const Vector2 pixels{own.x * scale.x, own.y * scale.y};
+    Rect rect{pivotAt.x - pivot_.x * pixels.x, pivotAt.y - pivot_.y * pixels.y, pixels.x, pixels.y};
+    // A negative size (sizeDelta smaller than the anchor span) covers nothing.
+    if (rect.width < 0) rect.width = 0;
+    if (rect.height < 0) rect.height = 0;
+    return {rect, scale};
+}
+
+Vector2 RectTransform::size() const {
+    if (GetComponent<Canvas>()) return ScreenRectOf(gameObject()).size();
+    const Placement parent = ParentPlacement(gameObject());
+    const Vector2 parentSize{parent.scale.x != 0.0f ? parent.rect.width / parent.scale.x : 0.0f,
+                             parent.scale.y != 0.0f ? parent.rect.height / parent.scale.y : 0.0f};
+    return {(anchorMax_.x - anchorMin_.x) * parentSize.x + sizeDelta_.x,
+            (anchorMax_.y - anchorMin_.y) * parentSize.y + sizeDelta_.y};
+}
+
+Rect RectTransform::screenRect() const {
+    return Place().rect;
+}
+
+}  // namespace engine

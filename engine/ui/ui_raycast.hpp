@@ -1,0 +1,22 @@
+#pragma once
+
+// Hit-testing of UI images at a screen point. An image is a candidate when it
+// is active and enabled with raycastTarget on, its nearest canvas (self or
+// parents) is active and enabled, no enabled canvas group on it or above it
+// has blocksRaycasts off, it has a RectTransform, and the point lies in that
+// rectangle (edges included). Hits come topmost first: higher canvas sorting
+// order first, then later in hierarchy order (depth first, children after
+// their parent, later siblings after earlier ones), as that is draw order.
+
+#include <vector>
+
+#include "engine/math/vector2.hpp"
+
+namespace engine {
+
+class Image;
+class Scene;
+
+std::vector<Image*> RaycastUi(Scene& scene, Vector2 screen);
+
+}  // namespace engine

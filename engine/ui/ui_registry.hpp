@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.hpp"
+
+namespace engine {
+
+class Image;
+class EventSystem;
+class Scene;
+
+// The UI elements of one scene that the event system looks at, so that a hit
+// test walks the images rather than every component. Entries are weak and
+// added once per element, when it is first enabled; dead ones drop out when read.
+class UiRegistry {
+public:
+    // False outside a scene (a template's prototype), where there is nothing to join.
+    static bool Enlist(Image& image);
+    static bool Enlist(EventSystem& system);
+
+    static UiRegistry* Of(const Scene& scene);
+    // Live images in the order they were first enabled.
+    std::vector<Image*> images();
+    // The first active and enabled event system, if any.
+    EventSystem* currentEventSystem();
+
+private:
+    std::vector<Ref<Image>> images_;
+    std::vector<Ref<EventSystem>> eventSystems_;
+};
+
+}  // namespace engine

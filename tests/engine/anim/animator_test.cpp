@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/animation.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+
+namespace {
+
+using engine::AnimationClip;
+using engine::Animator;
+using Log = std::vector<std::string>;
+
+constexpr double kFrame = 1.0 / 64;
+
+class Relay : public engine::Component {
+public:
+    Log* log = nullptr;
+    Relay() {
+        RegisterOperation("Ping", &Relay::Ping);
+        RegisterOperation("Say", &Relay::Say);
+    }
+    void Ping() { log->push_back("Ping@" + std::to_string(engine::Time::frameCount())); }
+    void Say(std::string what) { log->push_back(what); }
+};
+
+class Animators : public ::testing::Test {
+protected:
+    engine::Scene scene;
+    Log log;
+    engine::GameObject& rig = scene.CreateObject("rig");
+    Relay& relay = [this]() -> Relay& {
+        auto& r = rig.AddComponent<Relay>();
+        r.log = &log;
+        return r;
+    }();
+    Animator& animator = rig.AddComponent<Animator>();
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.Step(kFrame);
+    }
+};
+
+TEST_F(Animators, AnEventFiresOncePerPassThroughItsTime) {
+    // 0.25 s is exactly frame 16 from the start.
+    animator.AddState({"screw", 1.0f, false, {{0.25f, "Ping"}}});
+    animator.Play("screw");
+    Frames(15);
+    EXPECT_TRUE(log.empty());
+    Frames(1);
+    EXPECT_EQ(log, (Log{"Ping@16"}));
+    Frames(100);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(animator.IsStateFinished());
+}
+
+TEST_F(Animators, PlayingAgainRestartsAndPassesTheEventAgain) {
+    animator.AddState({"screw", 1.0f, false, {{0.25f, "Ping"}}});
+    animator.Play("screw");
+    Frames(20);
+    animator.Play("screw");
+    EXPECT_EQ(animator.currentTime(), 0.0f);
+    Frames(16);
+    EXPECT_EQ(log, (Log{"Ping@16", "Ping@36"}));
+}
+
+TEST_F(Animators, LoopingStatesPassEachEventOncePerCycleEvenInOneLargeStep) {
+    animator.AddState(
+        {"spin", 0.5f, true, {{0.0f, "Say", std::string("start")}, {0.25f, "Say", std::string("mid")}}});
+    animator.Play("spin");
+    scene.Step(1.2);  // cycles begin at 0, 0.5 and 1.0
+    EXPECT_EQ(log, (Log{"start", "mid", "start", "mid", "start"}));
+}
+
+TEST_F(Animators, NothingAdvancesOrFiresWhileDisabledOrInactive) {
+    animator.AddState({"screw", 1.0f, false, {{0.25f, "Ping"}}});
+    animator.Play("screw");
+    Frames(8);
+    animator.SetEnabled(false);
+    Frames(40);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FLOAT_EQ(animator.currentTime(), 0.125f);
+
+    animator.SetEnabled(true);  // without a default state, switching on stops the state
+    EXPECT_EQ(animator.currentState(), "");
+    animator.Play("screw");
+    Frames(8);
+    rig.SetActive(false);
+    Frames(40);
+    EXPECT_TRUE(log.empty());
+
+    rig.SetActive(true);
+    animator.Play("screw");
+    Frames(16);
+    EXPECT_EQ(log, (Log{"Ping@112"}));
+}
+
+TEST_F(Animators, TheDefaultStateStartsOverOnEveryEnable) {
+    animator.AddState({"idle", 1.0f, false, {{0.0f, "Say", std::string("idle")}}});
+    animator.SetDefaultState("idle");
+    rig.SetActive(false);
+    rig.SetActive(true);
+    Frames(1);
+    rig.SetActive(false);
+    rig.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(log, (Log{"idle", "idle"}));
+}
+
+TEST_F(Animators, UnknownStatesChangeNothingAndWarn) {
+    animator.AddState({"tyreOut", 2.0f});
+    animator.Play("tyreOut");
+    engine::LogCapture capture;
+    animator.Play("tyreIn");
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "tyreIn"));
+    EXPECT_EQ(animator.currentState(), "tyreOut");
+    EXPECT_FLOAT_EQ(animator.GetClipLength("tyreOut"), 2.0f);
+    EXPECT_FLOAT_EQ(animator.GetClipLength("missing"), 0.0f);
+}
+
+TEST_F(Animators, AnEventThatPlaysAnotherStateEndsTheOldPass) {
+    class Switcher : public engine::Component {
+    public:
+        Animator* animator = nullptr;
+        Switcher() { RegisterOperation("Next", &Switcher::Next); }
+        void Next() { animator->Play("second"); }
+    };
+    rig.AddComponent<Switcher>().animator = &animator;
+    animator.AddState({"first", 1.0f, false, {{0.1f, "Next"}, {0.2f, "Say", std::string("late")}}});
+    animator.AddState({"second", 1.0f});
+    animator.Play("first");
+    scene.Step(0.5);
+    EXPECT_EQ(animator.currentState(), "second");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Animators, LegacyAnimationPlaysItsDefaultOrANamedClip) {
+    auto& anim = scene.CreateObject("bug").AddComponent<engine::Animation>();
+    EXPECT_FALSE(anim.Play());
+    anim.AddClip({"crawl", 0.5f});
+    anim.AddClip({"fall", 1.0f});
+    EXPECT_EQ(anim.defaultClip(), "crawl");
+    EXPECT_TRUE(anim.HasClip("fall"));
+    EXPECT_TRUE(anim.Play());
+    EXPECT_TRUE(anim.IsPlaying("crawl"));
+    Frames(32);
+    EXPECT_FALSE(anim.isPlaying());
+    EXPECT_TRUE(anim.Play("fall"));
+    anim.SetEnabled(false);
+    Frames(100);
+    anim.SetPlayAutomatically(false);
+    anim.SetEnabled(true);
+    EXPECT_TRUE(anim.IsPlaying("fall"));  // frozen while disabled
+}
+
+}  // namespace
