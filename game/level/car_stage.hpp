@@ -7,6 +7,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/render/camera.hpp"
 #include "game/core/cooldown.hpp"
 
 class zTask;
@@ -22,6 +23,8 @@ public:
     int idStage = 0;
     float progressTask = 0.0f;
     std::vector<engine::Ref<zTask>> _tasks;
+    engine::Ref<engine::Camera> _mainCamera;
+    engine::Ref<engine::Camera> _overlayCamera;
     engine::Ref<engine::GameObject> carSetupMain;
     engine::Ref<engine::GameObject> carSetupInside;
     engine::Ref<Level> _currentLevel;

@@ -154,5 +154,5 @@ void LevelManager::ShowNextLevelButton(bool show) {
         engine::Log::Warning("LevelManager: no gameplay screen to show the next-level button on");
         return;
     }
-    if (engine::GameObject* button = gameplay->btnNextLevel.get()) button->SetActive(show);
+    if (engine::Button* button = gameplay->btnNextLevel.get()) button->gameObject().SetActive(show);
 }

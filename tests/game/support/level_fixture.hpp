@@ -49,7 +49,7 @@ struct LevelWorld {
         gameplay = &screen.AddComponent<UIGameplay>();
         auto& button = screen.CreateChild("btnNextLevel");
         button.SetActive(false);
-        gameplay->btnNextLevel = button;
+        gameplay->btnNextLevel = &button.AddComponent<engine::Button>();
         baseCamera = &scene.CreateObject("BaseCamera");
         baseCamera->SetTag("BaseCamera");
         scene.Step(kFrame);
@@ -65,7 +65,7 @@ struct LevelWorld {
         return stage ? stage->gameObject().name() : "";
     }
 
-    bool NextLevelButtonShown() const { return gameplay->btnNextLevel->activeSelf(); }
+    bool NextLevelButtonShown() const { return gameplay->btnNextLevel->gameObject().activeSelf(); }
 
     struct UsePrefs {
         explicit UsePrefs(engine::KeyValueStore& s) : store(s) { engine::Prefs::Use(s); }
