@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "game/telemetry/telemetry_manager.hpp"
 #include "services/services.hpp"
 
 void AdsManager::OnFirstUpdate() {
@@ -23,4 +24,9 @@ void AdsManager::ShowInterstitial(const std::function<void()>& action) {
         if (sdk.IsInitialized() && adLoader) adLoader->LoadInterstitial();
     }
     if (action) action();
+}
+
+void AdsManager::SetAdsConfig() {
+    if (TelemetryManager* telemetry = TelemetryManager::Instance())
+        ads_Config = telemetry->ads_Settings_Config;
 }
