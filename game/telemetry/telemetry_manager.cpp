@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/time.hpp"
+#include "engine/platform/app_settings.hpp"
 #include "engine/serial/number_text.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/ads/ads_manager.hpp"
@@ -45,7 +45,7 @@ void TelemetryManager::OnCreated() {
         registration.instance = this;
     else
         engine::Destroy(gameObject());
-    engine::Time::SetTargetFrameRate(kFrameRate);
+    engine::AppSettings::SetTargetFrameRate(kFrameRate);
 }
 
 // A copy that is about to go stays silent: its enable step would otherwise

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/ref.hpp"
-#include "engine/core/time.hpp"
+#include "engine/platform/app_settings.hpp"
 #include "tests/game/telemetry/telemetry_fixture.hpp"
 
 namespace {
@@ -20,13 +20,13 @@ TEST_F(TelemetryStartUp, TheFirstCopyRegistersAndALaterCopyGoesWithoutActing) {
     Launch launch(store);
     auto& first = launch.Start([](TelemetryManager& t) { t.ads_show_app_open = 1; });
     EXPECT_EQ(TelemetryManager::Instance(), &first);
-    EXPECT_EQ(engine::Time::targetFrameRate(), 120);
+    EXPECT_EQ(engine::AppSettings::TargetFrameRate(), 120);
 
-    engine::Time::SetTargetFrameRate(30);
+    engine::AppSettings::SetTargetFrameRate(30);
     auto& copy = launch.Start(
         [](TelemetryManager& t) { t.ads_Settings_Config.rewarded_video_setting.CanShowRewardedVideo = 9; });
     engine::Ref<engine::GameObject> copyObject(copy.gameObject());
-    EXPECT_EQ(engine::Time::targetFrameRate(), 120);
+    EXPECT_EQ(engine::AppSettings::TargetFrameRate(), 120);
     EXPECT_EQ(TelemetryManager::Instance(), &first);
     EXPECT_EQ(launch.ads->ads_Config.rewarded_video_setting.CanShowRewardedVideo, 0);
 
