@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/tween/sequence_timeline.hpp"
 
@@ -24,6 +25,7 @@ void TweenRecord::Clear() {
     timeline_.reset();
     target_ = nullptr;
     hasTarget_ = false;
+    targetKind_ = TargetKind::None;
     onStart = nullptr;
     onUpdate = nullptr;
     onLoopComplete = nullptr;
@@ -51,6 +53,24 @@ void TweenRecord::Clear() {
 void TweenRecord::SetTarget(Object* target) {
     target_ = Ref<Object>(target);
     hasTarget_ = target != nullptr;
+    targetKind_ = !target                             ? TargetKind::None
+                  : dynamic_cast<GameObject*>(target) ? TargetKind::GameObject
+                  : dynamic_cast<Component*>(target)  ? TargetKind::Component
+                                                      : TargetKind::Object;
+}
+
+bool TweenRecord::TargetGone() const {
+    if (!hasTarget_) return false;
+    Object* t = target_.get();
+    if (!t) return true;
+    switch (targetKind_) {
+        case TargetKind::GameObject:
+            return static_cast<GameObject*>(t)->IsDestroyPendingInHierarchy();
+        case TargetKind::Component:
+            return static_cast<Component*>(t)->IsDestroyPending();
+        default:
+            return false;
+    }
 }
 
 SequenceTimeline& TweenRecord::MakeTimeline() {

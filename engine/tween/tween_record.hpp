@@ -62,7 +62,9 @@ public:
     // For sequence loops: ready to play again from its beginning (values kept).
     void ResetForReplay();
 
-    bool TargetGone() const { return hasTarget_ && !target_; }
+    // Destroyed, or Destroy called on it (the object lingers to the frame's end,
+    // but like every timed step a tween stops at the call).
+    bool TargetGone() const;
     bool alive() const { return phase_ != Phase::Dead && phase_ != Phase::Pooled; }
     bool playing() const { return (phase_ == Phase::Waiting || phase_ == Phase::Running) && !paused; }
     bool targets(const Object& o) const { return hasTarget_ && target_.get() == &o; }
@@ -115,8 +117,10 @@ private:
     TweenSystem& system_;
     std::unique_ptr<TweenDriver> driver_;
     std::unique_ptr<SequenceTimeline> timeline_;
+    enum class TargetKind { None, Object, GameObject, Component };
     Ref<Object> target_;
     bool hasTarget_ = false;
+    TargetKind targetKind_ = TargetKind::None;
     Phase phase_ = Phase::Pooled;
     bool begun_ = false;    // start values captured (once per tween)
     bool started_ = false;  // left its delay in this play-through
