@@ -131,7 +131,9 @@ void LevelManager::AddCarReward(SpritesType spritesType, int id) {
     engine::Prefs::SetString(RewardsKey(levelCurrent), engine::WriteJson(carRewards));
 }
 
-void LevelManager::PlayTransitionEffect() {}
+void LevelManager::PlayTransitionEffect() {
+    if (engine::TweenAnimation* cover = transitionTween.get()) cover->Restart();
+}
 
 void LevelManager::FadeLoading() {
     engine::Log::Info("FadeLoading");

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/tween/tween_animation.hpp"
 #include "game/core/singleton.hpp"
 #include "game/level/car_reward.hpp"
 #include "game/level/level_car.hpp"
@@ -20,7 +21,7 @@ public:
     int stageCurrent = 0;
     std::vector<LevelCar> listLevelCar;
     std::vector<CarReward> carRewards;
-    engine::Ref<engine::Component> transitionTween;  // restarted to play the transition cover
+    engine::Ref<engine::TweenAnimation> transitionTween;  // the transition cover
     bool isPlay = false;
     engine::Ref<CarStage> tempStage;
     engine::Ref<engine::GameObject> cameraBase;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/tweens.hpp"
 #include "game/core/extension.hpp"
 #include "tests/game/support/level_fixture.hpp"
 
@@ -282,6 +283,28 @@ TEST_F(LevelManagerTest, TheHookAsksForAnInterstitialOnlyWhenItCanAndAlwaysConti
             if (std::holds_alternative<services::LoadRequested>(call)) loadRequested = true;
         EXPECT_EQ(loadRequested, c.loadRequested);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelManagerTransition, EveryPlayRestartsTheTransitionCoverFromItsBeginning) {
+    engine::MemoryKeyValueStore store;
+    LevelWorld world(store, {2});
+    float cover = -1.0f;
+    auto& object = world.scene.CreateObject("Transition");
+    world.manager->transitionTween = &object.AddComponent<engine::TweenAnimation>(
+        [&cover](engine::GameObject&) {
+            return engine::Tweens::Value(1.0f, 0.0f, 0.5, [&cover](float v) { cover = v; });
+        },
+        false);
+    world.manager->PlaytLevelStage(0, 0);
+    world.Run(0.5);
+    EXPECT_FLOAT_EQ(cover, 0.0f);
+    world.manager->LoadNextStage();
+    world.Run(game_test::kFrame);
+    EXPECT_GT(cover, 0.9f);
 }
 
 }  // namespace
