@@ -38,15 +38,14 @@
 #include "engine/core/ref.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scratch/coverage_grid.hpp"
 #include "engine/scratch/scratch_mode.hpp"
 
 namespace engine {
-
-class Camera;
-class SpriteRenderer;
 
 class ScratchMask : public Component {
 public:
