@@ -96,7 +96,7 @@ public:
     void ScratchHole(Vector2 pixel, float pressure = 1.0f);
     // At a screen point (its z is not used): through the camera onto the plane
     // of the renderer, then into sprite pixels. Nothing happens without a
-    // camera.
+    // camera (the first time is logged).
     void ScratchAtScreen(Vector3 screen, float pressure = 1.0f);
     void EndStroke() { callStroke_.open = false; }
 
@@ -107,7 +107,9 @@ public:
     void Clear();
     void ResetProgress();
 
+    // The worked-off fraction, read from the carried count; 0 before initialising.
     float progress() const;
+    // The pixels themselves, row by row from the sprite's bottom edge.
     const CoverageGrid& coverage() const { return grid_; }
     int width() const { return grid_.width(); }
     int height() const { return grid_.height(); }
