@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/transform.hpp"
+#include "engine/scratch/sprite_pixel.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/event_system.hpp"
 
@@ -17,14 +17,11 @@ bool Helper::IsTablet() {
     return diagonal >= 7.2 && diagonal < 13.0;
 }
 
-engine::Vector2 Helper::GetPositionInSprite(const engine::SpriteRenderer& renderer,
-                                            const engine::Vector3& worldPos) {
-    const engine::Vector3 local = renderer.transform().InverseTransformPoint(worldPos);
-    const engine::Vector3 extents = renderer.sprite().bounds().extents;
-    const engine::Rect rect = renderer.sprite().rect();
-    if (extents.x == 0.0f || extents.y == 0.0f) return {0.0f, 0.0f};
-    return {(local.x / (2.0f * extents.x) + 0.5f) * rect.width,
-            (local.y / (2.0f * extents.y) + 0.5f) * rect.height};
+engine::Vector2 Helper::GetPositionInSprite(const engine::SpriteRenderer& renderer, const engine::Vector3& worldPos) {
+    const engine::Sprite& sprite = renderer.sprite();
+    const engine::Rect rect = sprite.rect();
+    return engine::SpritePixelAt(renderer.transform(), sprite, static_cast<int>(rect.width),
+                                 static_cast<int>(rect.height), worldPos);
 }
 
 bool Helper::IsPointerOverUIObject() {

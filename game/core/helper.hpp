@@ -12,7 +12,7 @@ public:
     // A 7.2 to 13 inch diagonal; without a reported density, both sides of at least 1500 pixels.
     static bool IsTablet();
     // The world point in the pixel coordinates of the renderer's sprite (pivot at
-    // the centre, z dropped). A renderer without a sprite maps everything to (0, 0).
+    // the centre, z dropped). A sprite without area maps everything to its centre.
     static engine::Vector2 GetPositionInSprite(const engine::SpriteRenderer& renderer,
                                                const engine::Vector3& worldPos);
     static bool IsPointerOverUIObject();
