@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/game_object.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/level/level_manager.hpp"
+
+// The opening and closing shared by the popups over play (stage list,
+// settings, rating, no-internet notice). A popup class T is a Dialog<T> with a
+// `main` panel (engine::Ref<engine::GameObject>) whose scale is animated.
+namespace Popup {
+
+inline constexpr double kScaleSeconds = 0.3;
+
+// Pauses the tools that test play, opens the screen and pops its panel in.
+template <class T>
+void Show() {
+    if (LevelManager* level = LevelManager::Instance()) level->isPlay = false;
+    T* screen = T::Open();
+    if (!screen) return;
+    if (engine::GameObject* main = screen->main.get()) {
+        main->transform().SetLocalScale(engine::Vector3::zero());
+        engine::Tweens::Scale(main->transform(), 1.0f, kScaleSeconds).SetEase(engine::Ease::OutBack);
+    }
+}
+
+// Pops the panel out and only then closes the screen and gives play back, so
+// play stays off while the panel shrinks.
+template <class T>
+void Hide() {
+    T* screen = T::Instance();
+    if (!screen) return;
+    auto finish = [] {
+        T::Close();
+        if (LevelManager* level = LevelManager::Instance()) level->isPlay = true;
+    };
+    engine::GameObject* main = screen->main.get();
+    if (!main) {
+        finish();
+        return;
+    }
+    engine::Tweens::Scale(main->transform(), 0.0f, kScaleSeconds)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete(finish);
+}
+
+}  // namespace Popup

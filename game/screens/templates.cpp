@@ -1,0 +1,216 @@
+#include "game/screens/templates.hpp"
+
+#include <string>
+
+#include "engine/math/vector2.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/rewards/ui_reward.hpp"
+#include "game/screens/progress_bar.hpp"
+#include "game/screens/top_bar.hpp"
+#include "game/screens/ui_cheat.hpp"
+#include "game/screens/ui_cleanlist.hpp"
+#include "game/screens/ui_gameplay.hpp"
+#include "game/screens/ui_home.hpp"
+#include "game/screens/ui_loading.hpp"
+#include "game/screens/ui_no_internet.hpp"
+#include "game/screens/ui_rateus.hpp"
+#include "game/screens/ui_setting.hpp"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr Vector2 kTopCentre{0.5f, 1.0f};
+constexpr Vector2 kBottomCentre{0.5f, 0.0f};
+
+engine::RectTransform& Rect(GameObject& o, Vector2 size, Vector2 position = {},
+                            Vector2 anchor = {0.5f, 0.5f}) {
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(anchor);
+    return rect;
+}
+
+// Covers the whole parent rectangle.
+engine::RectTransform& Stretch(GameObject& o) {
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return rect;
+}
+
+template <class T>
+T& ScreenRoot(GameObject& root, bool destroyWhenClosed) {
+    Stretch(root);
+    root.AddComponent<engine::Canvas>();
+    T& screen = root.AddComponent<T>();
+    screen.DestroyWhenClosed = destroyWhenClosed;
+    return screen;
+}
+
+GameObject& Backdrop(GameObject& root) {
+    GameObject& backdrop = root.CreateChild("Background");
+    Stretch(backdrop);
+    backdrop.AddComponent<engine::Image>();
+    return backdrop;
+}
+
+engine::Image& Picture(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
+    GameObject& o = parent.CreateChild(std::move(name));
+    Rect(o, size, position);
+    return o.AddComponent<engine::Image>();
+}
+
+engine::Text& Label(GameObject& parent, std::string name, std::string text, Vector2 size,
+                    Vector2 position = {}) {
+    GameObject& o = parent.CreateChild(std::move(name));
+    Rect(o, size, position);
+    auto& label = o.AddComponent<engine::Text>();
+    label.SetText(std::move(text));
+    return label;
+}
+
+engine::Button& MakeButton(GameObject& parent, std::string name, Vector2 size, Vector2 position,
+                           Vector2 anchor = {0.5f, 0.5f}) {
+    GameObject& o = parent.CreateChild(std::move(name));
+    Rect(o, size, position, anchor);
+    o.AddComponent<engine::Image>();
+    return o.AddComponent<engine::Button>();
+}
+
+engine::Button& LabelledButton(GameObject& parent, std::string name, std::string text, Vector2 position) {
+    engine::Button& button = MakeButton(parent, name, {240.0f, 90.0f}, position);
+    Label(button.gameObject(), "Label", std::move(text), {240.0f, 90.0f});
+    return button;
+}
+
+// A dimmed cover that keeps presses off the level, and the panel that pops in.
+template <class T>
+void PopupTree(GameObject& root, Vector2 panelSize) {
+    T& popup = ScreenRoot<T>(root, false);
+    Backdrop(root).GetComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    GameObject& main = root.CreateChild("main");
+    Rect(main, panelSize);
+    main.AddComponent<engine::Image>();
+    popup.main = &main;
+}
+
+TopBar& BuildTopBar(GameObject& parent) {
+    GameObject& o = parent.CreateChild("TopBar");
+    Rect(o, {1080.0f, 160.0f}, {}, kTopCentre);
+    auto& bar = o.AddComponent<TopBar>();
+    bar.canvasGroup = &o.AddComponent<engine::CanvasGroup>();
+    const Vector2 size{120.0f, 120.0f};
+    bar._btnHome = &MakeButton(o, "BtnHome", size, {-440.0f, -20.0f}, kTopCentre);
+    bar._btnRate = &MakeButton(o, "BtnRate", size, {200.0f, -20.0f}, kTopCentre);
+    bar._btnClearnList = &MakeButton(o, "BtnClearnList", size, {320.0f, -20.0f}, kTopCentre);
+    bar._btnSetting = &MakeButton(o, "BtnSetting", size, {440.0f, -20.0f}, kTopCentre);
+    return bar;
+}
+
+Tarsk::ProgressBar& BuildProgressBar(GameObject& parent) {
+    GameObject& o = parent.CreateChild("ProgressBar");
+    Rect(o, {700.0f, 120.0f}, {0.0f, -180.0f}, kTopCentre);
+    auto& bar = o.AddComponent<Tarsk::ProgressBar>();
+    GameObject& holder = o.CreateChild("Holder");
+    // Out of sight until a task with progress slides it in.
+    bar.progressHolder = &Rect(holder, {700.0f, 120.0f}, {0.0f, 200.0f});
+    holder.AddComponent<engine::Image>();
+    engine::Image& fill = Picture(holder, "Fill", {560.0f, 40.0f}, {50.0f, 0.0f});
+    fill.SetFillAmount(0.0f);
+    bar.fillBar = &fill;
+    bar.progressIcon = &Picture(holder, "Icon", {100.0f, 100.0f}, {-300.0f, 0.0f});
+    GameObject& tick = holder.CreateChild("Tick");
+    Rect(tick, {80.0f, 80.0f}, {300.0f, 0.0f});
+    tick.AddComponent<engine::Image>();
+    tick.SetActive(false);
+    bar.tickObject = &tick;
+    return bar;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Prefab> ScreenTemplates::Loading() {
+    return std::make_shared<engine::Prefab>("UILoading", [](GameObject& root) {
+        // Shown once per run: nothing to keep after it closes.
+        ScreenRoot<UILoading>(root, true);
+        Backdrop(root);
+    });
+}
+
+std::shared_ptr<engine::Prefab> ScreenTemplates::Home() {
+    return std::make_shared<engine::Prefab>("UIHome", [](GameObject& root) {
+        ScreenRoot<UIHome>(root, false);
+        Backdrop(root);
+    });
+}
+
+std::shared_ptr<engine::Prefab> ScreenTemplates::Gameplay() {
+    return std::make_shared<engine::Prefab>("UIGameplay", [](GameObject& root) {
+        // Kept when closed: the level manager reaches its next-level button
+        // while the home screen is up.
+        auto& screen = ScreenRoot<UIGameplay>(root, false);
+        screen.topBar = &BuildTopBar(root);
+        screen.progressBar = &BuildProgressBar(root);
+        GameObject& reward = root.CreateChild("UIReward");
+        Stretch(reward);
+        screen.uIReward = &reward.AddComponent<Tarsk::UIReward>();
+        engine::Button& next =
+            MakeButton(root, "BtnNextLevel", {360.0f, 140.0f}, {0.0f, 240.0f}, kBottomCentre);
+        next.gameObject().SetActive(false);
+        screen.btnNextLevel = &next;
+    });
+}
+
+std::shared_ptr<engine::Prefab> ScreenTemplates::Cleanlist() {
+    return std::make_shared<engine::Prefab>("UICleanlist", [](GameObject& root) {
+        PopupTree<UICleanlist>(root, {900.0f, 1400.0f});
+    });
+}
+
+std::shared_ptr<engine::Prefab> ScreenTemplates::Setting() {
+    return std::make_shared<engine::Prefab>("UISetting", [](GameObject& root) {
+        PopupTree<UISetting>(root, {860.0f, 900.0f});
+    });
+}
+
+std::shared_ptr<engine::Prefab> ScreenTemplates::Rateus() {
+    return std::make_shared<engine::Prefab>("UIRateus", [](GameObject& root) {
+        PopupTree<UIRateus>(root, {860.0f, 760.0f});
+    });
+}
+
+std::shared_ptr<engine::Prefab> ScreenTemplates::NoInternet() {
+    return std::make_shared<engine::Prefab>("UINoInternet", [](GameObject& root) {
+        PopupTree<UINoInternet>(root, {800.0f, 600.0f});
+    });
+}
+
+std::shared_ptr<engine::Prefab> ScreenTemplates::Cheat() {
+    return std::make_shared<engine::Prefab>("UICheat", [](GameObject& root) {
+        auto& cheat = ScreenRoot<UICheat>(root, false);
+        GameObject& panel = root.CreateChild("Panel");
+        Rect(panel, {1000.0f, 320.0f}, {0.0f, 0.0f}, kBottomCentre);
+        cheat.txtInfo = &Label(panel, "TxtInfo", "", {600.0f, 60.0f}, {-180.0f, 120.0f});
+        cheat.txtFPS = &Label(panel, "TxtFPS", "", {300.0f, 60.0f}, {330.0f, 120.0f});
+        cheat.btnPrevious = &LabelledButton(panel, "BtnPrevious", "Previous", {-380.0f, 20.0f});
+        cheat.btnNext = &LabelledButton(panel, "BtnNext", "Next", {-130.0f, 20.0f});
+        cheat.btnBack = &LabelledButton(panel, "BtnBack", "Back", {120.0f, 20.0f});
+        cheat.btnSkip = &LabelledButton(panel, "BtnSkip", "Skip", {370.0f, 20.0f});
+        cheat.btnRestart = &LabelledButton(panel, "BtnRestart", "Restart", {0.0f, -90.0f});
+    });
+}
+
+std::vector<std::shared_ptr<engine::Prefab>> ScreenTemplates::All() {
+    return {Loading(), Home(), Gameplay(), Cleanlist(), Setting(), Rateus(), NoInternet(), Cheat()};
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/prefab.hpp"
+
+// The game's screen templates. Each builds one screen's object tree: a root
+// with its canvas and screen component, and the panels, buttons, images and
+// texts the screen's fields are wired to. The app and the tests share them.
+//
+//   manager.dialogs = ScreenTemplates::All();
+class ScreenTemplates {
+public:
+    static std::shared_ptr<engine::Prefab> Loading();
+    static std::shared_ptr<engine::Prefab> Home();
+    static std::shared_ptr<engine::Prefab> Gameplay();
+    static std::shared_ptr<engine::Prefab> Cleanlist();
+    static std::shared_ptr<engine::Prefab> Setting();
+    static std::shared_ptr<engine::Prefab> Rateus();
+    static std::shared_ptr<engine::Prefab> NoInternet();
+    static std::shared_ptr<engine::Prefab> Cheat();
+
+    // One template per screen class, fresh on every call.
+    static std::vector<std::shared_ptr<engine::Prefab>> All();
+};

@@ -1,0 +1,13 @@
+#include "game/screens/ui_gameplay.hpp"
+
+#include "game/level/level_manager.hpp"
+
+void UIGameplay::OnFirstUpdate() {
+    if (engine::Button* next = btnNextLevel.get())
+        next->onClick.AddListener(*this, &UIGameplay::BtnNextLevelClickHandler);
+}
+
+void UIGameplay::BtnNextLevelClickHandler() {
+    if (LevelManager* level = LevelManager::Instance()) level->NextLevel();
+    if (engine::Button* next = btnNextLevel.get()) next->gameObject().SetActive(false);
+}

@@ -1,0 +1,20 @@
+#include "game/screens/ui_no_internet.hpp"
+
+#include "engine/tween/tweens.hpp"
+#include "game/level/level_manager.hpp"
+
+void UINoInternet::Hide() {
+    UINoInternet* notice = Instance();
+    if (!notice) return;
+    engine::GameObject* main = notice->main.get();
+    if (!main) return;
+    engine::Tweens::KillAll(main->transform());
+    UIManager* manager = UIManager::Instance();
+    const bool wasOpen = manager && manager->IsOpen(*notice);
+    Close();
+    // The stage calls this every 3 s while online: only the notice that was
+    // holding play off may give it back, or a kept notice would end the pause
+    // of any other popup opened later.
+    if (wasOpen)
+        if (LevelManager* level = LevelManager::Instance()) level->isPlay = true;
+}
