@@ -5,6 +5,7 @@
 #include "engine/platform/date_time.hpp"
 #include "engine/platform/wall_clock.hpp"
 #include "engine/storage/prefs.hpp"
+#include "game/screens/ui_cheat.hpp"
 
 namespace {
 constexpr const char* kTimeStart = "TimeStart";
@@ -24,8 +25,5 @@ int GameManager::GetDayCount() {
 }
 
 void GameManager::OnFirstUpdate() {
-    if (isShowCheat) OpenDeveloperPanel();
+    if (isShowCheat) UICheat::Show();
 }
-
-// The developer panel's screen (UICheat::Show()) is opened from here once it exists.
-void GameManager::OpenDeveloperPanel() {}

@@ -17,7 +17,4 @@ public:
 
 protected:
     void OnFirstUpdate() override;
-
-private:
-    void OpenDeveloperPanel();
 };

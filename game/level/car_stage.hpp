@@ -39,4 +39,28 @@ public:
     engine::Ref<engine::GameObject> doneVfx;
     bool showProgress = false;
     bool isFadeOut = false;
+
+    CarStage();
+
+    void LoadStage(int _idStage);
+    void LoadNextTask();
+    void LoadTaskWithDelay(float delay);
+    void ChangeCarSetup(bool value);
+    void NextTask();
+    bool IsTaskLast() const;
+    void InitProgressTask(bool isShow);
+    void UpdateProgressTask(float progress);
+    void DoneProgressTask();
+    void DoneEffect();
+    void UpdateMainCamera(engine::Camera* mainCamera);
+    void CheckInternet();
+    // A stand-in pause around an interstitial that never stops the game clock.
+    void ShowIntAd();
+
+protected:
+    void OnFirstUpdate() override;
+    void OnUpdate() override;
+
+private:
+    void SwitchCarSetup(bool value);
 };

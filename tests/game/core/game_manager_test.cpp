@@ -8,6 +8,8 @@
 #include "engine/storage/memory_key_value_store.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/screens/ui_cheat.hpp"
+#include "tests/game/support/game_world.hpp"
 
 namespace {
 
@@ -89,6 +91,20 @@ TEST_F(DayCount, ReadsAStartWrittenWithAZeroOffsetAsZ) {
     store.SetString("TimeStart", "2025-03-05T07:07:09.1234567Z");
     SetNow(Start() + Duration::FromDays(2));
     EXPECT_EQ(GameManager::GetDayCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameManagerStart, OpensTheDeveloperPanelOnlyWhenTheSceneAsksForIt) {
+    for (bool showCheat : {false, true}) {
+        engine::MemoryKeyValueStore store;
+        game_test::GameWorld world(store, {{[](engine::GameObject&, CarStage&) {}}});
+        world.scene.CreateObject("GameManager").AddComponent<GameManager>().isShowCheat = showCheat;
+        world.Run(2 * game_test::GameWorld::kFrame);
+        EXPECT_EQ(UICheat::Instance() != nullptr, showCheat);
+    }
 }
 
 }  // namespace
