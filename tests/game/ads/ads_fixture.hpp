@@ -123,11 +123,7 @@ struct AdsWorld {
         return CallsOf<services::LoadRequested>(services.ads.Calls());
     }
 
-    struct UsePrefs {
-        explicit UsePrefs(engine::KeyValueStore& s) : store(s) { engine::Prefs::Use(s); }
-        ~UsePrefs() { engine::Prefs::Release(store); }
-        engine::KeyValueStore& store;
-    } prefs;
+    engine::ScopedPrefs prefs;
     engine::Scene scene;
     services::StandInServices services{scene.mainThreadQueue()};
     engine::LogCapture log;

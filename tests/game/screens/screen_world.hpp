@@ -73,15 +73,9 @@ protected:
     }
     int HookPasses() const { return log.Count("Interstitial not loaded"); }
 
-    struct UsePrefs {
-        explicit UsePrefs(engine::KeyValueStore& s) : store(s) { engine::Prefs::Use(s); }
-        ~UsePrefs() { engine::Prefs::Release(store); }
-        engine::KeyValueStore& store;
-    };
-
     engine::LogCapture log;
     engine::MemoryKeyValueStore store;
-    UsePrefs prefs{store};
+    engine::ScopedPrefs prefs{store};
     engine::Scene scene;
     services::StandInServices services{scene.mainThreadQueue()};
     AdsManager* ads = &scene.CreateObject("AdsManager").AddComponent<AdsManager>();

@@ -70,11 +70,7 @@ struct LevelWorld {
 
     bool NextLevelButtonShown() const { return gameplay->btnNextLevel->gameObject().activeSelf(); }
 
-    struct UsePrefs {
-        explicit UsePrefs(engine::KeyValueStore& s) : store(s) { engine::Prefs::Use(s); }
-        ~UsePrefs() { engine::Prefs::Release(store); }
-        engine::KeyValueStore& store;
-    } prefs;
+    engine::ScopedPrefs prefs;
     engine::Scene scene;
     services::StandInServices services{scene.mainThreadQueue()};
     LevelManager* manager = nullptr;
