@@ -32,4 +32,16 @@ public:
     static bool Save();
 };
 
+// Installs a store for its own lifetime (a launch of the game, a test's scene).
+class ScopedPrefs {
+public:
+    explicit ScopedPrefs(KeyValueStore& store) : store_(store) { Prefs::Use(store); }
+    ~ScopedPrefs() { Prefs::Release(store_); }
+    ScopedPrefs(const ScopedPrefs&) = delete;
+    ScopedPrefs& operator=(const ScopedPrefs&) = delete;
+
+private:
+    KeyValueStore& store_;
+};
+
 }  // namespace engine

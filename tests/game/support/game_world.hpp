@@ -79,11 +79,7 @@ struct GameWorld {
         return stage ? stage->gameObject().name() : "";
     }
 
-    struct UsePrefs {
-        explicit UsePrefs(engine::KeyValueStore& s) : store(s) { engine::Prefs::Use(s); }
-        ~UsePrefs() { engine::Prefs::Release(store); }
-        engine::KeyValueStore& store;
-    } prefs;
+    engine::ScopedPrefs prefs;
     engine::Scene scene;
     services::StandInServices services{scene.mainThreadQueue()};
     engine::InputSystem& input = engine::InputSystem::Of(scene);

@@ -90,11 +90,7 @@ struct Launch {
         log.Clear();
     }
 
-    struct UsePrefs {
-        explicit UsePrefs(engine::KeyValueStore& s) : store(s) { engine::Prefs::Use(s); }
-        ~UsePrefs() { engine::Prefs::Release(store); }
-        engine::KeyValueStore& store;
-    } prefs;
+    engine::ScopedPrefs prefs;
     engine::Scene scene;
     services::StandInServices services{scene.mainThreadQueue()};
     engine::LogCapture log;
