@@ -269,10 +269,12 @@ TEST_F(LevelManagerTest, TheHookAsksForAnInterstitialOnlyWhenItCanAndAlwaysConti
     };
     for (Case c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
         SCOPED_TRACE(testing::Message() << "started " << c.sdkStarted << ", loader " << c.loaderPresent);
-        Build({2});
+        world.reset();
+        world = std::make_unique<LevelWorld>(
+            store, std::vector<int>{2},
+            c.sdkStarted ? services::StartScript::AtOnce() : services::StartScript::Never());
         if (c.loaderPresent)
             world->scene.CreateObject("AdLoader").AddComponent<AdLoader>().interstitialId = "inter-unit";
-        if (c.sdkStarted) world->services.ads.Initialize([] {});
         Run(kFrame);
         world->services.ads.ClearCalls();
         manager()->PlaytLevelStage(0, 0);

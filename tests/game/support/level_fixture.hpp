@@ -27,10 +27,13 @@ inline std::string StageName(std::size_t vehicle, int stage) {
 // A scene with a level manager over a table of empty stages named "v<vehicle>s<stage>",
 // the ads manager over the service stand-ins, a gameplay screen with its
 // next-level button and a base camera, over the given store. The level manager
-// has had its first frame.
+// has had its first frame; the ads manager started the SDK in it, which answers
+// as `adsStart` says.
 struct LevelWorld {
-    explicit LevelWorld(engine::KeyValueStore& store, const std::vector<int>& stagesPerVehicle)
+    explicit LevelWorld(engine::KeyValueStore& store, const std::vector<int>& stagesPerVehicle,
+                        services::StartScript adsStart = services::StartScript::AtOnce())
         : prefs(store) {
+        services.ads.SetStartScript(adsStart);
         manager = &scene.CreateObject("LevelManager").AddComponent<LevelManager>();
         for (std::size_t v = 0; v < stagesPerVehicle.size(); ++v) {
             LevelCar car;
