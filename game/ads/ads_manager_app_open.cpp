@@ -58,6 +58,6 @@ engine::Sequence AdsManager::WatchShowAnswer(std::shared_ptr<PendingShow> pendin
 }
 
 void AdsManager::EndLoadingEarlyWhenAppOpenReady() {
-    // The loading screen is declared with the screens; until it reaches this
-    // build there is no loading screen to end early.
+    // Needs the loading screen (UILoading::Instance() and NextUI()), which is not
+    // in this build yet; until it is, loading ends only when its bar fills.
 }

@@ -260,7 +260,9 @@ TEST_F(CarStageTest, AnOrthographicMainCameraEndsAtTheMobilePoseAndTheOverlaySet
         const engine::Vector3 p = world->camera->transform().position();
         EXPECT_NEAR(p.x, c.mainEnd.x, 1e-4);
         EXPECT_NEAR(p.y, c.mainEnd.y, 1e-4);
-        if (c.mainOrthographic) EXPECT_FLOAT_EQ(world->camera->orthographicSize(), 3.0f);
+        if (c.mainOrthographic) {
+            EXPECT_FLOAT_EQ(world->camera->orthographicSize(), 3.0f);
+        }
         EXPECT_EQ(viewSet > 0, c.viewSet);
     }
 }

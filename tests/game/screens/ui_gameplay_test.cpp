@@ -1,0 +1,48 @@
+#include "game/screens/ui_gameplay.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/screens/ui_loading.hpp"
+#include "tests/game/screens/screen_world.hpp"
+
+namespace {
+
+using screens_test::ScreenWorld;
+
+class NextLevelButton : public ScreenWorld {
+protected:
+    NextLevelButton() {
+        MakeManager();
+        MakeLevels({1, 1, 1});
+        Start();
+        UILoading::Hide();
+        UIGameplay::Show();
+        levels->PlaytLevelStage(0, 0);
+        Run(0.5);
+        button = UIGameplay::Instance()->btnNextLevel.get();
+    }
+
+    engine::Button* button = nullptr;
+};
+
+TEST_F(NextLevelButton, TheTemplateWiresAHiddenButtonThatTheLevelManagerShowsAtTheVehiclesEnd) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->gameObject().activeSelf());
+    levels->LoadNextStage();
+    EXPECT_TRUE(button->gameObject().activeSelf());
+}
+
+TEST_F(NextLevelButton, PressedWhileTheFiveSecondStepIsPendingItStartsTheNextVehicleOnceAndHides) {
+    levels->LoadNextStage();
+    Run(2.0);
+    const int startsBefore = log.Count("FadeLoading");
+    button->Click();
+    EXPECT_FALSE(button->gameObject().activeSelf());
+    EXPECT_EQ(levels->levelCurrent, 1);
+    Run(6.0);
+    EXPECT_EQ(log.Count("FadeLoading") - startsBefore, 1);
+    EXPECT_EQ(levels->levelCurrent, 1);
+    EXPECT_EQ(Running(), "v1s0");
+}
+
+}  // namespace
