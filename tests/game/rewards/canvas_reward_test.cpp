@@ -60,7 +60,7 @@ TEST_F(CanvasRewardTest, APaidOptionIsGrantedOnlyAfterTheVideoCloses) {
         ShowResult result;
     };
     const Case cases[] = {
-        {3, 1, ShowResult::Completed}, {3, 2, ShowResult::Skipped},       {2, 0, ShowResult::Completed},
+        {3, 1, ShowResult::Completed}, {3, 2, ShowResult::Skipped},         {2, 0, ShowResult::Completed},
         {2, 1, ShowResult::Skipped},   {3, 1, ShowResult::FailedToPresent},
     };
     Start();

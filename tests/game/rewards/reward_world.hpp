@@ -62,7 +62,8 @@ protected:
         ads->ads_Config.rewarded_video_setting.CanShowRewardedVideo = 1;
         ads->ads_Config.rewarded_video_setting.RewarededVideoClickTimeLimit = 10;
         services.ads.SetAvailable(services::AdFormat::Rewarded, true);
-        services.ads.SetShowScript(services::AdFormat::Rewarded, {services::ShowResult::Completed, kVideoSeconds});
+        services.ads.SetShowScript(services::AdFormat::Rewarded,
+                                   {services::ShowResult::Completed, kVideoSeconds});
     }
 
     static constexpr double kVideoSeconds = 1.0;
@@ -132,7 +133,8 @@ protected:
         o.SetActive(false);
         auto& display = o.AddComponent<UpdateObject>();
         display._spritesType = kind;
-        for (int i = 0; i < options; ++i) display._objs.push_back(&o.CreateChild("variant" + std::to_string(i)));
+        for (int i = 0; i < options; ++i)
+            display._objs.push_back(&o.CreateChild("variant" + std::to_string(i)));
         o.SetActive(active);
         return display;
     }
