@@ -5,6 +5,7 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/show_event.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/screens/ui_loading.hpp"
 #include "game/telemetry/telemetry_manager.hpp"
 #include "services/services.hpp"
 
@@ -58,6 +59,12 @@ engine::Sequence AdsManager::WatchShowAnswer(std::shared_ptr<PendingShow> pendin
 }
 
 void AdsManager::EndLoadingEarlyWhenAppOpenReady() {
-    // Needs the loading screen (UILoading::Instance() and NextUI()), which is not
-    // in this build yet; until it is, loading ends only when its bar fills.
+    if (showAppOpen) return;
+    UILoading* loading = UILoading::Instance();
+    if (!loading) return;
+    auto& sdk = services::Services::Ads();
+    if (!sdk.IsInitialized() || !sdk.IsAppOpenAdAvailable()) return;
+    engine::Log::Info("zads AppOpen NextUI  True");
+    showAppOpen = true;
+    loading->NextUI();
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/rewards/ui_reward.hpp"
+#include "game/screens/item_level.hpp"
 #include "game/screens/progress_bar.hpp"
 #include "game/screens/top_bar.hpp"
 #include "game/screens/ui_cheat.hpp"
@@ -118,6 +119,26 @@ TopBar& BuildTopBar(GameObject& parent) {
     return bar;
 }
 
+// Two columns of vehicle cards from the top down.
+ItemLevel& BuildItemLevel(GameObject& parent, int index) {
+    constexpr Vector2 kSize{420.0f, 300.0f};
+    const Vector2 position{index % 2 == 0 ? -240.0f : 240.0f,
+                           600.0f - 340.0f * static_cast<float>(index / 2)};
+    engine::Button& button = MakeButton(parent, "ItemLevel" + std::to_string(index), kSize, position);
+    GameObject& o = button.gameObject();
+    auto& item = o.AddComponent<ItemLevel>();
+    item.level = index;
+    item._btnSelect = &button;
+    item._unlock = &Picture(o, "Unlock", kSize).gameObject();
+    GameObject& lock = Picture(o, "Lock", kSize).gameObject();
+    lock.SetActive(false);
+    item._lock = &lock;
+    item._levelText =
+        &Label(o, "LevelText", "Level " + std::to_string(index + 1), {300.0f, 80.0f}, {0.0f, -100.0f});
+    o.SetActive(false);
+    return item;
+}
+
 Tarsk::ProgressBar& BuildProgressBar(GameObject& parent) {
     GameObject& o = parent.CreateChild("ProgressBar");
     Rect(o, {700.0f, 120.0f}, {0.0f, -180.0f}, kTopCentre);
@@ -143,15 +164,20 @@ Tarsk::ProgressBar& BuildProgressBar(GameObject& parent) {
 std::shared_ptr<engine::Prefab> ScreenTemplates::Loading() {
     return std::make_shared<engine::Prefab>("UILoading", [](GameObject& root) {
         // Shown once per run: nothing to keep after it closes.
-        ScreenRoot<UILoading>(root, true);
+        auto& loading = ScreenRoot<UILoading>(root, true);
         Backdrop(root);
+        engine::Image& frame = Picture(root, "Bar", {800.0f, 60.0f}, {0.0f, -600.0f});
+        engine::Image& fill = Picture(frame.gameObject(), "Fill", {780.0f, 40.0f});
+        fill.SetFillAmount(0.0f);
+        loading._fillBar = &fill;
     });
 }
 
-std::shared_ptr<engine::Prefab> ScreenTemplates::Home() {
-    return std::make_shared<engine::Prefab>("UIHome", [](GameObject& root) {
-        ScreenRoot<UIHome>(root, false);
+std::shared_ptr<engine::Prefab> ScreenTemplates::Home(int items) {
+    return std::make_shared<engine::Prefab>("UIHome", [items](GameObject& root) {
+        auto& home = ScreenRoot<UIHome>(root, false);
         Backdrop(root);
+        for (int i = 0; i < items; ++i) home.itemLevels.push_back(&BuildItemLevel(root, i));
     });
 }
 
@@ -211,6 +237,6 @@ std::shared_ptr<engine::Prefab> ScreenTemplates::Cheat() {
     });
 }
 
-std::vector<std::shared_ptr<engine::Prefab>> ScreenTemplates::All() {
-    return {Loading(), Home(), Gameplay(), Cleanlist(), Setting(), Rateus(), NoInternet(), Cheat()};
+std::vector<std::shared_ptr<engine::Prefab>> ScreenTemplates::All(int homeItems) {
+    return {Loading(), Home(homeItems), Gameplay(), Cleanlist(), Setting(), Rateus(), NoInternet(), Cheat()};
 }

@@ -12,8 +12,13 @@
 //   manager.dialogs = ScreenTemplates::All();
 class ScreenTemplates {
 public:
+    // Vehicle items the home screen holds unless told otherwise.
+    static constexpr int kHomeItems = 8;
+
     static std::shared_ptr<engine::Prefab> Loading();
-    static std::shared_ptr<engine::Prefab> Home();
+    // With `items` vehicle items (at least one per vehicle of the level table),
+    // made switched off: the screen switches on those of the table's vehicles.
+    static std::shared_ptr<engine::Prefab> Home(int items = kHomeItems);
     static std::shared_ptr<engine::Prefab> Gameplay();
     static std::shared_ptr<engine::Prefab> Cleanlist();
     static std::shared_ptr<engine::Prefab> Setting();
@@ -22,5 +27,5 @@ public:
     static std::shared_ptr<engine::Prefab> Cheat();
 
     // One template per screen class, fresh on every call.
-    static std::vector<std::shared_ptr<engine::Prefab>> All();
+    static std::vector<std::shared_ptr<engine::Prefab>> All(int homeItems = kHomeItems);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,12 +12,14 @@
 #include "engine/storage/key_value_store.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/level/car_stage.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/screens/templates.hpp"
 #include "game/screens/ui_gameplay.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "game/telemetry/telemetry_manager.hpp"
 #include "services/stand_in_services.hpp"
 
 namespace game_test {
@@ -27,15 +30,21 @@ using StageBuilder = std::function<void(engine::GameObject& root, CarStage& stag
 // A scene as the game's start-up makes it: screen manager with the game's
 // screen templates, event system, main and base cameras, level manager over a
 // vehicle table of the given stage builders, ads manager, service stand-ins,
-// over the given store. The first frame has run (the loading screen is open).
+// over the given store. `beforeFirstFrame` may add what a launch also holds
+// (AddTelemetry) and script the services; then the first frame runs (the
+// loading screen is open).
 struct GameWorld {
     static constexpr double kFrame = 1.0 / 64;
 
-    GameWorld(engine::KeyValueStore& store, const std::vector<std::vector<StageBuilder>>& vehicles)
+    using Setup = std::function<void(GameWorld&)>;
+
+    GameWorld(engine::KeyValueStore& store, const std::vector<std::vector<StageBuilder>>& vehicles,
+              const Setup& beforeFirstFrame = {})
         : prefs(store) {
         services.ads.Initialize([] {});
         auto& ui = scene.CreateObject("UIManager");
-        ui.AddComponent<UIManager>().dialogs = ScreenTemplates::All();
+        const int homeItems = std::max(ScreenTemplates::kHomeItems, static_cast<int>(vehicles.size()));
+        ui.AddComponent<UIManager>().dialogs = ScreenTemplates::All(homeItems);
         scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
         auto& mainCamera = scene.CreateObject("Main Camera");
         mainCamera.SetTag("MainCamera");
@@ -58,8 +67,19 @@ struct GameWorld {
             }
             manager->listLevelCar.push_back(std::move(car));
         }
-        scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+        ads = &scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+        if (beforeFirstFrame) beforeFirstFrame(*this);
         scene.Step(kFrame);
+    }
+
+    // The scene's telemetry manager with the authored values `author` sets.
+    TelemetryManager& AddTelemetry(const std::function<void(TelemetryManager&)>& author = {}) {
+        auto& object = scene.CreateObject("TelemetryManager");
+        object.SetActive(false);
+        telemetry = &object.AddComponent<TelemetryManager>();
+        if (author) author(*telemetry);
+        object.SetActive(true);
+        return *telemetry;
     }
 
     void Run(double seconds) {
@@ -74,6 +94,11 @@ struct GameWorld {
         scene.Step(kFrame);
     }
 
+    // A tap on a UI element, at the centre of where it lies on the screen.
+    void Tap(const engine::Component& element) {
+        Tap(element.GetComponent<engine::RectTransform>()->screenRect().center());
+    }
+
     std::string Running() const {
         CarStage* stage = manager->tempStage.get();
         return stage ? stage->gameObject().name() : "";
@@ -85,6 +110,8 @@ struct GameWorld {
     engine::InputSystem& input = engine::InputSystem::Of(scene);
     engine::Camera* camera = nullptr;
     LevelManager* manager = nullptr;
+    AdsManager* ads = nullptr;
+    TelemetryManager* telemetry = nullptr;
 };
 
 }  // namespace game_test

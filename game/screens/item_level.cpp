@@ -1,0 +1,38 @@
+#include "game/screens/item_level.hpp"
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "game/level/level_manager.hpp"
+#include "game/screens/ui_gameplay.hpp"
+#include "game/screens/ui_home.hpp"
+
+void ItemLevel::OnEnabled() {
+    engine::Button* button = _btnSelect.get();
+    if (!button || registeredButton_) return;
+    listener_ = button->onClick.AddListener(*this, &ItemLevel::BtnSelectClickHandler);
+    registeredButton_ = button;
+}
+
+void ItemLevel::OnDisabled() {
+    if (engine::Button* button = registeredButton_.get()) button->onClick.RemoveListener(listener_);
+    registeredButton_ = nullptr;
+}
+
+void ItemLevel::Init(int level_) {
+    level = level_;
+    if (engine::Text* caption = _levelText.get()) caption->SetText("Level " + std::to_string(level + 1));
+    if (engine::GameObject* look = _unlock.get()) look->SetActive(true);
+    if (engine::GameObject* look = _lock.get()) look->SetActive(false);
+}
+
+void ItemLevel::BtnSelectClickHandler() {
+    const int vehicle = level;
+    UIHome::Hide();
+    UIGameplay::Show();
+    if (LevelManager* levels = LevelManager::Instance()) {
+        levels->PlaytLevelStage(vehicle, -1);
+    } else {
+        engine::Log::Error("ItemLevel: no level manager to start vehicle " + std::to_string(vehicle));
+    }
+}
