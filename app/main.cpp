@@ -1,7 +1,23 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("The playable game is not assembled yet: the engine and the game logic are");
-    std::puts("being built first. Run `make test` to exercise what exists.");
-    return 0;
+#include "app/options.hpp"
+#include "app/run_game.hpp"
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 && argv[0] ? argv[0] : "restore";
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const app::ParsedOptions parsed = app::ParseOptions(arguments);
+    if (!parsed.options) {
+        const std::string usage = app::Usage(program);
+        std::cerr << "restore: " << parsed.error << '\n'
+                  << usage.substr(0, usage.find('\n') + 1) << "(" << program << " --help tells more)\n";
+        return app::kExitBadOptions;
+    }
+    if (parsed.options->help) {
+        std::cout << app::Usage(program);
+        return app::kExitPlayed;
+    }
+    return app::RunGame(*parsed.options, std::cout, std::cerr);
 }

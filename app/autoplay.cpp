@@ -1,0 +1,189 @@
+#include "app/autoplay.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/game_scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scratch/scratch_mask.hpp"
+#include "engine/storage/prefs.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/level/basic_task.hpp"
+#include "game/level/car_stage.hpp"
+#include "game/level/level_manager.hpp"
+#include "game/level/z_task.hpp"
+#include "game/rewards/canvas_reward.hpp"
+#include "game/screens/ui_gameplay.hpp"
+#include "game/screens/ui_home.hpp"
+#include "game/tools/scratch_controller.hpp"
+#include "game/tools/tap_on_collider.hpp"
+
+namespace app {
+namespace {
+
+// Game seconds a player takes to look before acting, and between two acts.
+constexpr double kLookAtNewTask = 0.6;
+constexpr double kBetweenActs = 0.3;
+constexpr double kBeforeNextLevelButton = 1.0;
+// The option a player takes on a part panel: the second, behind a video in
+// panels of two and of three alike.
+constexpr std::size_t kChosenOption = 1;
+
+bool Shown(const engine::Component* c) {
+    return c && c->gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+Autoplay::Autoplay(GameScene& game) : game_(game), input_(engine::InputSystem::Of(game.scene)) {}
+
+void Autoplay::BeforeFrame() {
+    if (!gesture_.empty()) {
+        const Input next = gesture_.front();
+        gesture_.pop_front();
+        switch (next.kind) {
+            case Input::Kind::Press:
+                input_.Press(next.at);
+                break;
+            case Input::Kind::Move:
+                input_.Move(next.at);
+                break;
+            case Input::Kind::Release:
+                input_.Release(next.at);
+                // A player's hand leaves the screen before the next act.
+                nextLook_ = engine::Time::timeAsDouble() + kBetweenActs;
+                break;
+        }
+        return;
+    }
+    if (engine::Time::timeAsDouble() >= nextLook_) Decide();
+}
+
+void Autoplay::Decide() {
+    if (TapHomeItem() || TapNextLevelButton()) return;
+    const LevelManager* level = game_.levelManager;
+    CarStage* stage = level ? level->tempStage.get() : nullptr;
+    zTask* task = stage ? stage->currentTask.get() : nullptr;
+    if (!Shown(task)) return;
+    const double now = engine::Time::timeAsDouble();
+    if (task != seenTask_.get()) {
+        seenTask_ = task;
+        seenSince_ = now;
+    }
+    if (now - seenSince_ < kLookAtNewTask) return;
+    WorkTask(*stage, *task);
+}
+
+// The vehicle the player has come furthest with, as the home screen lists it.
+bool Autoplay::TapHomeItem() {
+    const UIHome* home = UIHome::Instance();
+    if (!Shown(home) || home->itemLevels.empty()) return false;
+    const int vehicles = static_cast<int>(game_.vehicles.size());
+    if (vehicles == 0) return false;
+    const int vehicle = engine::Prefs::GetInt("LevelUnlock") % vehicles;
+    if (vehicle >= static_cast<int>(home->itemLevels.size())) return false;
+    const ItemLevel* item = home->itemLevels[static_cast<std::size_t>(vehicle)].get();
+    if (!Shown(item)) return false;
+    TapUi(*item);
+    return true;
+}
+
+bool Autoplay::TapNextLevelButton() {
+    const UIGameplay* gameplay = UIGameplay::Instance();
+    const engine::Button* button = gameplay ? gameplay->btnNextLevel.get() : nullptr;
+    if (!Shown(button) || !Shown(gameplay)) {
+        nextLevelSince_ = -1.0;
+        return false;
+    }
+    const double now = engine::Time::timeAsDouble();
+    if (nextLevelSince_ < 0.0) nextLevelSince_ = now;
+    if (now - nextLevelSince_ < kBeforeNextLevelButton) return true;
+    TapUi(*button);
+    return true;
+}
+
+bool Autoplay::WorkTask(CarStage& stage, zTask& task) {
+    if (CanvasReward* panel = task.gameObject().GetComponentInChildren<CanvasReward>())
+        return ChoosePart(*panel);
+    if (const TapOnCollider* part = task.gameObject().GetComponentInChildren<TapOnCollider>()) {
+        const engine::Vector3 at = part->transform().position();
+        Tap(OnScreen(at, stage._overlayCamera.get() != nullptr));
+        return true;
+    }
+    for (const ScratchController* card : task.gameObject().GetComponentsInChildren<ScratchController>())
+        if (card->scratchCardInput && !card->isComplete) {
+            Stroke(*card);
+            return true;
+        }
+    if (const auto* basic = dynamic_cast<const BasicTask*>(&task); basic && basic->isClickable) {
+        Tap(OnScreen(task.transform().position()));
+        return true;
+    }
+    return false;
+}
+
+bool Autoplay::ChoosePart(CanvasReward& panel) {
+    const engine::GameObject* content = panel.main.get();
+    if (&panel == chosenOn_.get() || !content || !content->activeInHierarchy()) return false;
+    if (panel.btnRewards.empty()) return false;
+    const std::size_t option = std::min(kChosenOption, panel.btnRewards.size() - 1);
+    const btnReward* button = panel.btnRewards[option].get();
+    if (!Shown(button)) return false;
+    chosenOn_ = &panel;
+    TapUi(*button);
+    return true;
+}
+
+void Autoplay::Tap(engine::Vector2 at) {
+    gesture_.push_back({Input::Kind::Press, at});
+    gesture_.push_back({Input::Kind::Release, at});
+}
+
+void Autoplay::TapUi(const engine::Component& element) {
+    if (const auto* rect = element.GetComponent<engine::RectTransform>()) Tap(rect->screenRect().center());
+}
+
+// One held stroke over the card, row by row with a little overlap, one point a
+// frame; the brush joins the points of a stroke, so a row needs few of them.
+void Autoplay::Stroke(const ScratchController& card) {
+    const engine::ScratchMask* mask = card._scratchCardManager.get();
+    const engine::SpriteRenderer* renderer = mask ? mask->spriteRenderer() : nullptr;
+    if (!renderer) return;
+    const engine::Bounds bounds = renderer->bounds();
+    const float pixelsPerUnit = std::max(1.0f, renderer->sprite().pixelsPerUnit());
+    const float radius =
+        std::max(0.05f, mask->brushRadius() / pixelsPerUnit * card.transform().lossyScale().x);
+    const engine::Vector3 low = bounds.min();
+    const engine::Vector3 high = bounds.max();
+    const float rowStep = radius * 1.4f;
+    const float pointStep = radius;
+    bool first = true;
+    bool rightwards = true;
+    for (float y = low.y + radius * 0.6f; y < high.y + radius * 0.5f; y += rowStep) {
+        const float from = rightwards ? low.x - radius * 0.5f : high.x + radius * 0.5f;
+        const float to = rightwards ? high.x + radius * 0.5f : low.x - radius * 0.5f;
+        const int points = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / pointStep)));
+        for (int i = 0; i <= points; ++i) {
+            const float x = from + (to - from) * static_cast<float>(i) / static_cast<float>(points);
+            gesture_.push_back({first ? Input::Kind::Press : Input::Kind::Move, OnScreen({x, y, 0})});
+            first = false;
+        }
+        rightwards = !rightwards;
+    }
+    if (!gesture_.empty()) gesture_.push_back({Input::Kind::Release, gesture_.back().at});
+}
+
+engine::Vector2 Autoplay::OnScreen(const engine::Vector3& world, bool throughOverlay) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (throughOverlay)
+        if (const CarStage* stage = game_.levelManager ? game_.levelManager->tempStage.get() : nullptr)
+            if (const engine::Camera* overlay = stage->_overlayCamera.get()) camera = overlay;
+    if (!camera) return {};
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/ref.hpp"
+#include "engine/math/vector2.hpp"
+#include "engine/math/vector3.hpp"
+
+class CanvasReward;
+class CarStage;
+class ScratchController;
+class zTask;
+
+namespace engine {
+class Component;
+class InputSystem;
+}  // namespace engine
+
+namespace app {
+
+class GameScene;
+
+// Plays the game by itself the way a player would: it looks at what is on
+// the screen and answers through the input device only — a tap on the home
+// screen's vehicle item, on a tap task or on the part it names, strokes held
+// over a card until it is worked off (a tool that follows the finger works
+// with it), a tap on a part option and on the next-level button. Screen points
+// come from the cameras and the UI layout, never from the game's internals.
+class Autoplay {
+public:
+    explicit Autoplay(GameScene& game);
+
+    // Feeds the input of the coming frame: the next point of a gesture under
+    // way, or, when a player would act again, the start of a new one.
+    void BeforeFrame();
+
+private:
+    struct Input {
+        enum class Kind { Press, Move, Release } kind;
+        engine::Vector2 at;
+    };
+
+    void Decide();
+    bool TapHomeItem();
+    bool TapNextLevelButton();
+    bool WorkTask(CarStage& stage, zTask& task);
+    bool ChoosePart(CanvasReward& panel);
+    void Tap(engine::Vector2 at);
+    void TapUi(const engine::Component& element);
+    void Stroke(const ScratchController& card);
+    engine::Vector2 OnScreen(const engine::Vector3& world, bool throughOverlay = false) const;
+
+    GameScene& game_;
+    engine::InputSystem& input_;
+    std::deque<Input> gesture_;
+    double nextLook_ = 0.0;
+    // A task is looked at a moment after it shows, as a player would.
+    engine::Ref<zTask> seenTask_;
+    double seenSince_ = 0.0;
+    engine::Ref<CanvasReward> chosenOn_;
+    double nextLevelSince_ = -1.0;
+};
+
+}  // namespace app

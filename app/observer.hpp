@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/trace.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/ref.hpp"
+
+class CarStage;
+class CanvasReward;
+class zTask;
+
+namespace app {
+
+class GameScene;
+
+// Watches a launch the way a player would, from what can be seen: the open
+// screens, the running stage and task, the progress, part choices, the
+// next-level button, the ads and analytics the stand-ins were asked for, and
+// the game's own log. It turns each change into one trace line and keeps the
+// counts of the summary.
+class Observer {
+public:
+    Observer(GameScene& game, Trace& trace);
+    ~Observer();
+    Observer(const Observer&) = delete;
+    Observer& operator=(const Observer&) = delete;
+
+    // Reads the state after a frame.
+    void AfterFrame();
+
+    int vehiclesRestored() const { return vehiclesRestored_; }
+    int stagesDone() const { return stagesDone_; }
+    int adsShown() const { return adsShown_; }
+    int analyticsEvents() const { return analyticsEvents_; }
+    int partsChosen() const { return partsChosen_; }
+    int problems() const { return problems_; }
+
+    // Where the running road is, for a report on a stuck vehicle.
+    std::string Whereabouts() const;
+
+    // "vehicle 1 (Pickup)".
+    std::string VehicleName(int vehicle) const;
+
+private:
+    void OnLog(const engine::LogEntry& entry);
+    void Say(const std::string& text);
+    void WatchScreens();
+    void WatchStage();
+    void WatchTask(CarStage& stage);
+    void ReadTaskEnd(CarStage& stage);
+    void WatchProgress(CarStage& stage);
+    void WatchPartChoice();
+    void WatchNextLevelButton();
+    void WatchAds();
+    void WatchAnalytics();
+    std::string StageName(int vehicle, int stage) const;
+    std::string TaskName(std::size_t index) const;
+
+    GameScene& game_;
+    Trace& trace_;
+    int sink_ = 0;
+
+    std::vector<std::string> screens_;
+
+    engine::Ref<CarStage> stage_;
+    int stageVehicle_ = -1;
+    int stageIndex_ = -1;
+    int lastVehicle_ = -1;
+    bool stageDone_ = false;
+
+    engine::Ref<zTask> task_;
+    int taskIndex_ = -1;
+    float nextProgressMark_ = 0.25f;
+    bool progressReset_ = false;
+
+    engine::Ref<CanvasReward> choice_;
+    std::string choiceKey_;
+    bool choiceCleared_ = false;
+    bool choiceReported_ = false;
+
+    bool nextLevelShown_ = false;
+    std::size_t adCalls_ = 0;
+    std::size_t analyticsCalls_ = 0;
+
+    int vehiclesRestored_ = 0;
+    int stagesDone_ = 0;
+    int adsShown_ = 0;
+    int analyticsEvents_ = 0;
+    int partsChosen_ = 0;
+    int problems_ = 0;
+};
+
+}  // namespace app

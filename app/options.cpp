@@ -1,0 +1,78 @@
+#include "app/options.hpp"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+constexpr int kMostVehicles = 1000000;
+
+std::optional<int> PositiveCount(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 1 || value > kMostVehicles) return std::nullopt;
+    return value;
+}
+
+ParsedOptions Refuse(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    bool dataGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        // Both "--data DIR" and "--data=DIR".
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        const bool takesValue = name == "--data" || name == "--vehicles";
+        if (!takesValue && value) return Refuse("option " + name + " takes no value");
+        if (takesValue && !value) {
+            if (i + 1 >= arguments.size()) return Refuse("option " + name + " needs a value");
+            value = arguments[++i];
+        }
+
+        if (name == "--data") {
+            if (dataGiven) return Refuse("option --data given twice");
+            if (value->empty()) return Refuse("option --data needs a folder, not an empty text");
+            dataGiven = true;
+            options.dataFolder = *value;
+        } else if (name == "--vehicles") {
+            if (options.vehicles) return Refuse("option --vehicles given twice");
+            options.vehicles = PositiveCount(*value);
+            if (!options.vehicles)
+                return Refuse("option --vehicles needs a whole number from 1 to " +
+                              std::to_string(kMostVehicles) + ", not \"" + *value + "\"");
+        } else if (name == "--quiet" || name == "-q") {
+            options.quiet = true;
+        } else if (name == "--help" || name == "-h") {
+            options.help = true;
+        } else if (arg.rfind('-', 0) == 0) {
+            return Refuse("unknown option " + arg);
+        } else {
+            return Refuse("unexpected argument \"" + arg + "\"");
+        }
+    }
+    return {options, {}};
+}
+
+std::string Usage(const std::string& program) {
+    return "usage: " + program +
+           " [--data DIR] [--vehicles N] [--quiet]\n"
+           "Plays the demo vehicles by itself and prints what a player would see.\n"
+           "  --data DIR     keep the saved progress in DIR (default: the persistent data folder)\n"
+           "  --vehicles N   stop after N restored vehicles (default: every demo vehicle)\n"
+           "  --quiet        print only the summary\n"
+           "  --help         print this text\n"
+           "A later run goes on from the progress saved by the earlier one.\n";
+}
+
+}  // namespace app

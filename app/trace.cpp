@@ -1,0 +1,19 @@
+#include "app/trace.hpp"
+
+#include <cstdio>
+
+namespace app {
+
+std::string Trace::Stamp(double gameSeconds) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "[%8.2f]", gameSeconds);
+    return stamp;
+}
+
+void Trace::Line(double gameSeconds, const std::string& text) {
+    ++lines_;
+    if (quiet_) return;
+    out_ << Stamp(gameSeconds) << ' ' << text << '\n';
+}
+
+}  // namespace app

@@ -1,0 +1,114 @@
+// The built program, run the way `make play` runs it, over a data folder of
+// the test's own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/storage/file_key_value_store.hpp"
+#include "tests/app/restore_program.hpp"
+
+namespace {
+
+using app_test::Has;
+using app_test::RunRestore;
+using engine::testing_support::ReadText;
+using engine::testing_support::TempFolder;
+using engine::testing_support::WriteText;
+
+class RestoreProgram : public ::testing::Test {
+protected:
+    std::filesystem::path Data() const { return folder.Path() / "data"; }
+    std::filesystem::path Store() const { return Data() / engine::FileKeyValueStore::kDefaultFileName; }
+
+    TempFolder folder;
+};
+
+TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
+    const auto first = RunRestore({"--data", Data().string(), "--vehicles", "1"}, folder.Path());
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_TRUE(Has(first.out, "screen UILoading opened")) << first.out;
+    EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) started"));
+    EXPECT_TRUE(Has(first.out, "part chosen for vehicle 1 (Pickup)"));
+    EXPECT_TRUE(Has(first.out, "ad shown: rewarded video"));
+    EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) restored"));
+    EXPECT_FALSE(Has(first.out, "vehicle 2 (Bus) started")) << "one vehicle was asked for";
+    EXPECT_FALSE(Has(first.out, "ad shown: app-open ad")) << "nothing was played before this launch";
+    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (4 stages)"));
+    EXPECT_TRUE(Has(first.out, "the next run starts at vehicle 2 (Bus), stage 1"));
+    EXPECT_EQ(first.err, "");
+
+    const auto second = RunRestore({"--data", Data().string(), "--vehicles", "1"}, folder.Path());
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_TRUE(Has(second.out, "ad shown: app-open ad")) << "a returning player gets the app-open offer";
+    EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) started")) << second.out;
+    EXPECT_FALSE(Has(second.out, "vehicle 1 (Pickup) started"));
+    EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) restored"));
+    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (2 stages)"));
+
+    engine::FileKeyValueStore store(Data());
+    EXPECT_EQ(store.GetInt("LevelUnlock"), 2);
+    EXPECT_EQ(store.GetInt("car_0-tyres", -1), 1) << "the first run's part choice is kept";
+    EXPECT_EQ(store.GetInt("car_1-paintColor", -1), 1);
+}
+
+TEST_F(RestoreProgram, QuietPrintsOnlyTheSummary) {
+    const auto run = RunRestore({"--quiet", "--data", Data().string()}, folder.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Has(run.out, "summary: 2 vehicles restored (6 stages)")) << run.out;
+    EXPECT_FALSE(Has(run.out, "["));
+}
+
+struct BadLine {
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+void PrintTo(const BadLine& line, std::ostream* out) {
+    for (const std::string& argument : line.arguments) *out << argument << ' ';
+}
+
+class BadOptions : public RestoreProgram, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(BadOptions, AreRefusedWithAMessageAndLeaveTheSavedProgressAlone) {
+    std::filesystem::create_directories(Data());
+    WriteText(Store(), "kept as it is");
+    std::vector<std::string> arguments = {"--data", Data().string()};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+
+    const auto run = RunRestore(arguments, folder.Path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Has(run.err, GetParam().message)) << run.err;
+    EXPECT_TRUE(Has(run.err, "usage:")) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadText(Store()), "kept as it is");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Data()), {}), 1)
+        << "nothing else was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BadOptions,
+                         ::testing::Values(BadLine{{"--bogus"}, "unknown option --bogus"},
+                                           BadLine{{"--vehicles", "0"}, "--vehicles needs a whole number"},
+                                           BadLine{{"--vehicles", "two"}, "--vehicles needs a whole number"},
+                                           BadLine{{"--vehicles", "3x"}, "--vehicles needs a whole number"},
+                                           BadLine{{"--vehicles"}, "--vehicles needs a value"},
+                                           BadLine{{"--data", "elsewhere"}, "--data given twice"},
+                                           BadLine{{"--quiet=yes"}, "--quiet takes no value"},
+                                           BadLine{{"play"}, "unexpected argument \"play\""}));
+
+TEST_F(RestoreProgram, AFolderThatCannotHoldTheProgressIsReportedBeforeAnythingIsPlayed) {
+    const std::filesystem::path file = folder.Path() / "a file";
+    WriteText(file, "not a folder");
+    for (const std::filesystem::path& data : {file, file / "below"}) {
+        SCOPED_TRACE(data.string());
+        const auto run = RunRestore({"--data", data.string()}, folder.Path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(Has(run.err, "cannot keep the progress")) << run.err;
+        EXPECT_FALSE(Has(run.out, "started"));
+    }
+    EXPECT_EQ(ReadText(file), "not a folder");
+}
+
+}  // namespace
