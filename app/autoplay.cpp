@@ -105,36 +105,34 @@ bool Autoplay::TapNextLevelButton() {
     return true;
 }
 
-bool Autoplay::WorkTask(CarStage& stage, zTask& task) {
-    if (CanvasReward* panel = task.gameObject().GetComponentInChildren<CanvasReward>())
-        return ChoosePart(*panel);
+void Autoplay::WorkTask(CarStage& stage, zTask& task) {
+    if (CanvasReward* panel = task.gameObject().GetComponentInChildren<CanvasReward>()) {
+        ChoosePart(*panel);
+        return;
+    }
     if (const TapOnCollider* part = task.gameObject().GetComponentInChildren<TapOnCollider>()) {
-        const engine::Vector3 at = part->transform().position();
-        Tap(OnScreen(at, stage._overlayCamera.get() != nullptr));
-        return true;
+        // The part answers taps through the stage's overlay camera.
+        Tap(OnScreen(part->transform().position(), stage._overlayCamera.get()));
+        return;
     }
     for (const ScratchController* card : task.gameObject().GetComponentsInChildren<ScratchController>())
         if (card->scratchCardInput && !card->isComplete) {
             Stroke(*card);
-            return true;
+            return;
         }
-    if (const auto* basic = dynamic_cast<const BasicTask*>(&task); basic && basic->isClickable) {
+    if (const auto* basic = dynamic_cast<const BasicTask*>(&task); basic && basic->isClickable)
         Tap(OnScreen(task.transform().position()));
-        return true;
-    }
-    return false;
 }
 
-bool Autoplay::ChoosePart(CanvasReward& panel) {
+void Autoplay::ChoosePart(CanvasReward& panel) {
     const engine::GameObject* content = panel.main.get();
-    if (&panel == chosenOn_.get() || !content || !content->activeInHierarchy()) return false;
-    if (panel.btnRewards.empty()) return false;
+    if (&panel == chosenOn_.get() || !content || !content->activeInHierarchy()) return;
+    if (panel.btnRewards.empty()) return;
     const std::size_t option = std::min(kChosenOption, panel.btnRewards.size() - 1);
     const btnReward* button = panel.btnRewards[option].get();
-    if (!Shown(button)) return false;
+    if (!Shown(button)) return;
     chosenOn_ = &panel;
     TapUi(*button);
-    return true;
 }
 
 void Autoplay::Tap(engine::Vector2 at) {
@@ -176,11 +174,8 @@ void Autoplay::Stroke(const ScratchController& card) {
     if (!gesture_.empty()) gesture_.push_back({Input::Kind::Release, gesture_.back().at});
 }
 
-engine::Vector2 Autoplay::OnScreen(const engine::Vector3& world, bool throughOverlay) const {
-    const engine::Camera* camera = engine::Camera::main();
-    if (throughOverlay)
-        if (const CarStage* stage = game_.levelManager ? game_.levelManager->tempStage.get() : nullptr)
-            if (const engine::Camera* overlay = stage->_overlayCamera.get()) camera = overlay;
+engine::Vector2 Autoplay::OnScreen(const engine::Vector3& world, const engine::Camera* camera) const {
+    if (!camera) camera = engine::Camera::main();
     if (!camera) return {};
     const engine::Vector3 screen = camera->WorldToScreenPoint(world);
     return {screen.x, screen.y};

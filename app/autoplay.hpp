@@ -12,6 +12,7 @@ class ScratchController;
 class zTask;
 
 namespace engine {
+class Camera;
 class Component;
 class InputSystem;
 }  // namespace engine
@@ -43,12 +44,13 @@ private:
     void Decide();
     bool TapHomeItem();
     bool TapNextLevelButton();
-    bool WorkTask(CarStage& stage, zTask& task);
-    bool ChoosePart(CanvasReward& panel);
+    void WorkTask(CarStage& stage, zTask& task);
+    void ChoosePart(CanvasReward& panel);
     void Tap(engine::Vector2 at);
     void TapUi(const engine::Component& element);
     void Stroke(const ScratchController& card);
-    engine::Vector2 OnScreen(const engine::Vector3& world, bool throughOverlay = false) const;
+    // Through the main camera unless another is given.
+    engine::Vector2 OnScreen(const engine::Vector3& world, const engine::Camera* camera = nullptr) const;
 
     GameScene& game_;
     engine::InputSystem& input_;

@@ -106,7 +106,6 @@ std::string Observer::TaskName(std::size_t index) const {
 
 void Observer::OnLog(const engine::LogEntry& entry) {
     if (entry.level != engine::LogLevel::Info) {
-        ++problems_;
         Say((entry.level == engine::LogLevel::Warning ? "warning: " : "error: ") + entry.text);
         return;
     }

@@ -36,7 +36,6 @@ public:
     int adsShown() const { return adsShown_; }
     int analyticsEvents() const { return analyticsEvents_; }
     int partsChosen() const { return partsChosen_; }
-    int problems() const { return problems_; }
 
     // Where the running road is, for a report on a stuck vehicle.
     std::string Whereabouts() const;
@@ -90,7 +89,6 @@ private:
     int adsShown_ = 0;
     int analyticsEvents_ = 0;
     int partsChosen_ = 0;
-    int problems_ = 0;
 };
 
 }  // namespace app
