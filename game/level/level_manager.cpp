@@ -34,8 +34,8 @@ void LevelManager::OnFirstUpdate() {
 }
 
 int LevelManager::StageCount() const {
-    if (listLevelCar.empty()) return 0;
-    return static_cast<int>(listLevelCar[levelCurrent].listCarStage.size());
+    if (levelCurrent < 0 || levelCurrent >= static_cast<int>(listLevelCar.size())) return 0;
+    return static_cast<int>(listLevelCar[static_cast<std::size_t>(levelCurrent)].listCarStage.size());
 }
 
 void LevelManager::PlaytLevelStage(int level, int stage) {
@@ -96,6 +96,13 @@ void LevelManager::LoadNextStage() {
 }
 
 void LevelManager::FinishStage() {
+    // Before any play the vehicle is the stored furthest one, which may lie past
+    // the table (every vehicle done): there is no stage to finish.
+    if (levelCurrent < 0 || levelCurrent >= static_cast<int>(listLevelCar.size())) {
+        engine::Log::Warning("LevelManager: no running vehicle " + std::to_string(levelCurrent) +
+                             " to finish a stage of");
+        return;
+    }
     ++stageCurrent;
     const std::string stageKey = StageUnlockKey(levelCurrent);
     if (stageCurrent >= engine::Prefs::GetInt(stageKey)) engine::Prefs::SetInt(stageKey, stageCurrent);

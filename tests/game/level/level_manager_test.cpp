@@ -310,3 +310,18 @@ TEST(LevelManagerTransition, EveryPlayRestartsTheTransitionCoverFromItsBeginning
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelManagerBeforePlay, FinishingAStageWhenTheStoredVehicleIsPastTheTableChangesNothing) {
+    engine::MemoryKeyValueStore store;
+    store.SetInt("LevelUnlock", 2);
+    LevelWorld world(store, {1, 1});
+    world.manager->LoadNextStage();
+    EXPECT_EQ(store.GetInt("LevelUnlock"), 2);
+    EXPECT_FALSE(store.HasKey("StageUnlock_2"));
+    world.Run(6.0);
+    EXPECT_EQ(world.Running(), "");
+}
+
+}  // namespace
