@@ -31,6 +31,13 @@ std::optional<int> OrderOf(const engine::Component* c) {
     return std::nullopt;
 }
 
+// The last-listed dialog drawn above `order`, if any.
+DialogBase* LastDialogAbove(const std::vector<engine::Ref<DialogBase>>& dialogs, int order) {
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
+        if (auto o = OrderOf(it->get()); o && *o > order) return it->get();
+    return nullptr;
+}
+
 void CloseObject(engine::GameObject& object, bool destroy) {
     if (destroy)
         engine::Destroy(object);
@@ -103,18 +110,11 @@ void UIManager::CloseListedDialog(DialogBase& instance) {
     CloseObject(instance.gameObject(), instance.DestroyWhenClosed);
     if (menuStack.empty() && dialogList.empty()) return;
 
-    std::optional<int> reference;
-    if (!menuStack.empty())
-        reference = OrderOf(TopMenu());
-    else
-        reference = OrderOf(dialogList.front().get());
+    const std::optional<int> reference =
+        menuStack.empty() ? OrderOf(dialogList.front().get()) : OrderOf(TopMenu());
     if (!reference) return;
 
-    DialogBase* candidate = nullptr;
-    for (auto it = dialogList.rbegin(); it != dialogList.rend() && !candidate; ++it)
-        if (auto o = OrderOf(it->get()); o && *o > *reference) candidate = it->get();
-
-    if (candidate) {
+    if (DialogBase* candidate = LastDialogAbove(dialogList, *reference)) {
         if (candidate->gameObject().activeSelf()) candidate->OnDialogBecameVisible();
     } else if (!menuStack.empty()) {
         ShowMenusFromTop();
@@ -183,10 +183,7 @@ void UIManager::CloseTopMenu() {
         return;
     }
     std::optional<int> reference = menuStack.empty() ? OrderOf(dialogList.front().get()) : OrderOf(TopMenu());
-    DialogBase* above = nullptr;
-    if (reference)
-        for (auto it = dialogList.rbegin(); it != dialogList.rend() && !above; ++it)
-            if (auto o = OrderOf(it->get()); o && *o > *reference) above = it->get();
+    DialogBase* above = reference ? LastDialogAbove(dialogList, *reference) : nullptr;
     if (above) {
         above->gameObject().SetActive(true);
         above->OnDialogBecameVisible();

@@ -6,7 +6,6 @@
 
 void zTool::OnEnabled() {
     mainCamera = engine::Camera::main();
-    if (!mainCamera) mainCamera = engine::Camera::main();
 }
 
 void zTool::OnUpdate() {
