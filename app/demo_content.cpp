@@ -331,30 +331,29 @@ void ChoiceTask(GameObject& root, CarStage& stage, const PartDisplay& part) {
 
 // --- The table -------------------------------------------------------------------
 
-struct StageSpec {
+struct StageOutline {
     std::string name;
     std::string body;
     std::vector<StageBuilder> tasks;
 };
 
 CleanList Stage(int index, const std::string& vehicle, const std::vector<PartDisplay>& parts,
-                StageSpec spec) {
+                StageOutline outline) {
     CleanList entry;
     entry.idStage = index;
-    entry.nameStage = spec.name;
-    entry.iconStage = engine::Sprite::Create(spec.name + " icon", {0, 0, 64, 64});
-    entry.carStage = std::make_shared<engine::Prefab>(vehicle + " - " + spec.name,
-                                                      [spec = std::move(spec), parts](GameObject& root) {
-                                                          CarStage& stage = root.AddComponent<CarStage>();
-                                                          StageFrame(root, stage, spec.body, parts);
-                                                          for (const auto& task : spec.tasks)
-                                                              task(root, stage);
-                                                      });
+    entry.nameStage = outline.name;
+    entry.iconStage = engine::Sprite::Create(outline.name + " icon", {0, 0, 64, 64});
+    entry.carStage = std::make_shared<engine::Prefab>(
+        vehicle + " - " + outline.name, [outline = std::move(outline), parts](GameObject& root) {
+            CarStage& stage = root.AddComponent<CarStage>();
+            StageFrame(root, stage, outline.body, parts);
+            for (const auto& task : outline.tasks) task(root, stage);
+        });
     return entry;
 }
 
 DemoVehicle Vehicle(const std::string& name, const std::vector<PartDisplay>& parts,
-                    std::vector<StageSpec> stages) {
+                    std::vector<StageOutline> stages) {
     DemoVehicle vehicle{name, {}};
     for (std::size_t i = 0; i < stages.size(); ++i)
         vehicle.car.listCarStage.push_back(Stage(static_cast<int>(i), name, parts, std::move(stages[i])));

@@ -11,7 +11,6 @@ std::string Trace::Stamp(double gameSeconds) {
 }
 
 void Trace::Line(double gameSeconds, const std::string& text) {
-    ++lines_;
     if (quiet_) return;
     out_ << Stamp(gameSeconds) << ' ' << text << '\n';
 }

@@ -53,8 +53,7 @@ void CanvasReward::Wire(std::size_t button, std::function<void(CanvasReward&)> h
 }
 
 void CanvasReward::ClearData() {
-    engine::Prefs::DeleteKey(PartChoice::KeyOfRunningVehicle(_spritesType));
-    Eventon<GameEvent>::Trigger(GameEvent::ChangeSprite);
+    PartChoice::ClearRunning(_spritesType);
 }
 
 void CanvasReward::CloseReward() {

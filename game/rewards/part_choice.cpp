@@ -2,6 +2,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/prefs.hpp"
+#include "game/core/eventon.hpp"
+#include "game/core/game_event.hpp"
 #include "game/level/level_manager.hpp"
 
 namespace PartChoice {
@@ -25,6 +27,11 @@ std::optional<int> ReadRunning(SpritesType kind, std::size_t options, const char
     engine::Log::Warning(std::string(reader) + ": \"" + key + "\" holds " + std::to_string(index) +
                          ", not one of its " + std::to_string(options) + " options; ignored");
     return std::nullopt;
+}
+
+void ClearRunning(SpritesType kind) {
+    engine::Prefs::DeleteKey(KeyOfRunningVehicle(kind));
+    Eventon<GameEvent>::Trigger(GameEvent::ChangeSprite);
 }
 
 }  // namespace PartChoice

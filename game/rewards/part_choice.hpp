@@ -25,4 +25,8 @@ std::string KeyOfRunningVehicle(SpritesType kind);
 // set and is ignored with a warning.
 std::optional<int> ReadRunning(SpritesType kind, std::size_t options, const char* reader);
 
+// Forgets the running vehicle's choice of `kind` and tells every display to
+// read it again.
+void ClearRunning(SpritesType kind);
+
 }  // namespace PartChoice

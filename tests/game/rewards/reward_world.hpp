@@ -159,15 +159,9 @@ protected:
         return n;
     }
 
-    struct UsePrefs {
-        explicit UsePrefs(engine::KeyValueStore& s) : store(s) { engine::Prefs::Use(s); }
-        ~UsePrefs() { engine::Prefs::Release(store); }
-        engine::KeyValueStore& store;
-    };
-
     engine::LogCapture log;
     engine::MemoryKeyValueStore store;
-    UsePrefs prefs{store};
+    engine::ScopedPrefs prefs{store};
     engine::Scene scene;
     services::StandInServices services{scene.mainThreadQueue()};
     LevelManager* levels = &scene.CreateObject("LevelManager").AddComponent<LevelManager>();
