@@ -8,18 +8,11 @@ namespace engine {
 
 void Animation::AddClip(AnimationClip clip) {
     if (defaultClip_.empty()) defaultClip_ = clip.name;
-    for (AnimationClip& c : clips_)
-        if (c.name == clip.name) {
-            c = std::move(clip);
-            return;
-        }
-    clips_.push_back(std::move(clip));
+    detail::PutClip(clips_, std::move(clip));
 }
 
 const AnimationClip* Animation::Find(std::string_view name) const {
-    for (const AnimationClip& c : clips_)
-        if (c.name == name) return &c;
-    return nullptr;
+    return detail::FindClip(clips_, name);
 }
 
 bool Animation::Play() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,5 +34,26 @@ struct AnimationClip {
                   std::vector<AnimationEvent> events_ = {})
         : name(std::move(name_)), length(length_), loop(loop_), events(std::move(events_)) {}
 };
+
+namespace detail {
+
+// Objects carry a handful of clips, so a list searched by name serves.
+inline const AnimationClip* FindClip(const std::vector<AnimationClip>& clips, std::string_view name) {
+    for (const AnimationClip& c : clips)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+// A clip whose name is already there replaces that one in its place.
+inline void PutClip(std::vector<AnimationClip>& clips, AnimationClip clip) {
+    for (AnimationClip& c : clips)
+        if (c.name == clip.name) {
+            c = std::move(clip);
+            return;
+        }
+    clips.push_back(std::move(clip));
+}
+
+}  // namespace detail
 
 }  // namespace engine

@@ -7,18 +7,11 @@
 namespace engine {
 
 void Animator::AddState(AnimationClip state) {
-    for (AnimationClip& s : states_)
-        if (s.name == state.name) {
-            s = std::move(state);
-            return;
-        }
-    states_.push_back(std::move(state));
+    detail::PutClip(states_, std::move(state));
 }
 
 const AnimationClip* Animator::Find(std::string_view name) const {
-    for (const AnimationClip& s : states_)
-        if (s.name == name) return &s;
-    return nullptr;
+    return detail::FindClip(states_, name);
 }
 
 float Animator::GetClipLength(std::string_view name) const {

@@ -25,7 +25,6 @@
 // Nothing but OnCreated runs on an inactive object or a disabled component.
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>

@@ -134,7 +134,6 @@ private:
     void DestroyComponent(Component& c);
     void Release(Component& c);
     std::unique_ptr<GameObject> Detach(GameObject& o);
-    void Adopt(std::unique_ptr<GameObject> o, GameObject* parent);
 
     void RunSystems(FrameStage stage, double delta);
     void StartPass();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/platform/date_time.hpp"
 #include "engine/platform/duration.hpp"
 

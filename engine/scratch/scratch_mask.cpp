@@ -1,6 +1,5 @@
 #include "engine/scratch/scratch_mask.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 

@@ -30,7 +30,6 @@
 // else the SpriteRenderer on the same object). Changing the sprite later needs
 // a new Initialize.
 
-#include <cstdint>
 #include <utility>
 
 #include "engine/core/component.hpp"

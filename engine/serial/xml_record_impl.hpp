@@ -2,7 +2,6 @@
 
 // Template part of xml_record.hpp; include that header instead.
 
-#include <cstdint>
 #include <type_traits>
 
 #include "engine/serial/type_name.hpp"

@@ -53,20 +53,15 @@ GameObject* FindHandler(GameObject* from) {
 // Calls every handling component of the object, over a snapshot so a handler
 // may add, remove or switch off components.
 template <class H, class F>
-bool Execute(GameObject* target, F&& call) {
-    if (!target) return false;
+void Execute(GameObject* target, F&& call) {
+    if (!target) return;
     std::vector<Ref<Component>> snapshot;
     for (std::size_t i = 0; i < target->componentCount(); ++i) snapshot.emplace_back(&target->component(i));
-    bool any = false;
     for (const auto& r : snapshot) {
         Component* c = r.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<H*>(c)) {
-            call(*h);
-            any = true;
-        }
+        if (auto* h = dynamic_cast<H*>(c)) call(*h);
     }
-    return any;
 }
 
 }  // namespace
@@ -143,14 +138,9 @@ void EventSystem::Down(Vector2 at) {
     GameObject* hit = HitObject(at);
     const PointerEventData e = Data(at, hit);
     GameObject* target = FindHandler<PointerDownHandler>(hit);
-    if (target) {
-        press_ = Ref<GameObject>(target);
-        drag_ = Ref<GameObject>(FindHandler<DragHandler>(hit));
-        Execute<PointerDownHandler>(target, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
-        return;
-    }
-    press_ = Ref<GameObject>(FindHandler<PointerClickHandler>(hit));
+    press_ = Ref<GameObject>(target ? target : FindHandler<PointerClickHandler>(hit));
     drag_ = Ref<GameObject>(FindHandler<DragHandler>(hit));
+    if (target) Execute<PointerDownHandler>(target, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
 }
 
 void EventSystem::Moved(Vector2 at) {

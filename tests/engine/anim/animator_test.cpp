@@ -118,6 +118,22 @@ TEST_F(Animators, UnknownStatesChangeNothingAndWarn) {
     EXPECT_FLOAT_EQ(animator.GetClipLength("missing"), 0.0f);
 }
 
+TEST_F(Animators, ALaterClipOfTheSameNameReplacesTheEarlierOne) {
+    animator.AddState({"tyreOut", 2.0f});
+    animator.AddState({"tyreIn", 1.0f});
+    animator.AddState({"tyreOut", 0.5f});
+    EXPECT_FLOAT_EQ(animator.GetClipLength("tyreOut"), 0.5f);
+    EXPECT_FLOAT_EQ(animator.GetClipLength("tyreIn"), 1.0f);
+
+    auto& anim = scene.CreateObject("bug").AddComponent<engine::Animation>();
+    anim.AddClip({"crawl", 0.5f});
+    anim.AddClip({"crawl", 2.0f});
+    EXPECT_EQ(anim.clipCount(), 1u);
+    ASSERT_TRUE(anim.Play("crawl"));
+    Frames(64);  // one second: past the first clip's end, not the second's
+    EXPECT_TRUE(anim.IsPlaying("crawl"));
+}
+
 TEST_F(Animators, AnEventThatPlaysAnotherStateEndsTheOldPass) {
     class Switcher : public engine::Component {
     public:

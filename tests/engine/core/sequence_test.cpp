@@ -63,9 +63,20 @@ public:
         throw std::runtime_error("broken");
     }
 
+    // Counts the locals of HoldsMemory that are alive, so a frame that is
+    // dropped without being destroyed shows up without a leak checker too.
+    struct Held {
+        static inline int alive = 0;
+        Held() { ++alive; }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() { --alive; }
+    };
+
     // Holds a heap-owning local across the wait so leak checkers see a frame
     // destroyed mid-wait.
     Sequence HoldsMemory() {
+        Held counted;
         auto held = std::make_unique<std::vector<int>>(1000, 7);
         co_await Wait::Seconds(100);
         Note(std::to_string(held->size()));
@@ -253,16 +264,22 @@ TEST_F(Sequences, AnExceptionEndsTheSequenceWithAnError) {
 }
 
 TEST_F(Sequences, FramesDestroyedMidWaitReleaseTheirLocals) {
-    // Leak-checked under the sanitizer build: each path must free the frame.
+    // Also leak-checked under the sanitizer build, which covers the frame that
+    // never starts and the one still waiting when the scene goes away.
+    const int before = Runner::Held::alive;
     runner.StartSequence(runner.HoldsMemory());
     SequenceHandle stopped = runner.StartSequence(runner.HoldsMemory());
+    EXPECT_EQ(Runner::Held::alive, before + 2);
     runner.StopSequence(stopped);
+    EXPECT_EQ(Runner::Held::alive, before + 1);
     auto& doomed = scene.CreateObject("doomed").AddComponent<Runner>();
     doomed.StartSequence(doomed.HoldsMemory());
+    EXPECT_EQ(Runner::Held::alive, before + 2);
     engine::DestroyImmediate(doomed.gameObject());
+    EXPECT_EQ(Runner::Held::alive, before + 1);
     Sequence neverStarted = runner.HoldsMemory();
     Frames(1);
-    // The first sequence is still waiting when the scene goes away.
+    EXPECT_EQ(Runner::Held::alive, before + 1);
 }
 
 }  // namespace
