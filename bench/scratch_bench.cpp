@@ -19,7 +19,7 @@ engine::ScratchMask& MakeMask(engine::Scene& scene, int side) {
     auto& mask = o.AddComponent<engine::ScratchMask>();
     mask.SetInputEnabled(false);
     mask.SetBrushRadius(16);
-    mask.progressChanged.AddCallable([](float p) { benchmark::DoNotOptimize(p); });
+    mask.progressChanged.AddCallable([](float p) { benchmark::DoNotOptimize(p); }).Release();
     mask.Initialize();
     return mask;
 }

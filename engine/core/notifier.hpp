@@ -1,17 +1,21 @@
 #pragma once
 
 // Code-level notification lists (a mask's progress, a tool's use). A handler is
-// a target object and one of its operations, and is removed by identity, so a
-// subscriber can unsubscribe with a freshly written (target, operation) pair:
+// a target object and one of its operations. Adding one returns a Connection
+// that removes it when reset or destroyed; a handler can also be removed by
+// identity, with a freshly written (target, operation) pair:
 //
-//   mask.progressChanged.Add(*this, &Task::OnProgress);     // when enabled
-//   mask.progressChanged.Remove(*this, &Task::OnProgress);  // when disabled
+//   progress = mask.progressChanged.Add(*this, &Task::OnProgress);  // when enabled
+//   progress.Reset();                                               // when disabled
+//   mask.progressChanged.Remove(*this, &Task::OnProgress);          // by identity
 //
 // A handler added twice runs twice; Remove takes off the most recent matching
 // one. Raising works over a snapshot: handlers removed during a raise are not
 // called, handlers added are called from the next raise. Handlers whose target
 // is a scene object or component are skipped once that target is destroyed.
+// AddOnce handlers leave the list before they run, so they run at one raise.
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstring>
@@ -21,6 +25,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/connection.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 
@@ -41,47 +46,43 @@ public:
     }
 
     template <class T, class C>
-    requires std::derived_from<T, C>
-    void Add(T& target, void (C::*operation)(Args...)) {
-        auto e = std::make_shared<Entry>(KeyOf(target, operation));
-        if constexpr (std::derived_from<T, Object>) {
-            e->call = [ref = Ref<T>(target), operation](Args... args) {
-                if (T* t = ref.get()) (t->*operation)(args...);
-            };
-        } else {
-            e->call = [t = &target, operation](Args... args) { (t->*operation)(args...); };
-        }
-        entries_.push_back(std::move(e));
+    requires std::derived_from<T, C> Connection Add(T& target, void (C::*operation)(Args...)) {
+        return Push(KeyOf(target, operation), Bind(target, operation));
+    }
+
+    // Runs at the next raise only; removable by identity until then.
+    template <class T, class C>
+    requires std::derived_from<T, C> Connection AddOnce(T& target, void (C::*operation)(Args...)) {
+        return Push(KeyOf(target, operation), Bind(target, operation), true);
     }
 
     template <class T, class C>
     requires std::derived_from<T, C>
     bool Remove(T& target, void (C::*operation)(Args...)) { return RemoveKey(KeyOf(target, operation)); }
 
-    void Add(void (*function)(Args...)) {
-        auto e = std::make_shared<Entry>(KeyOf(function));
-        e->call = function;
-        entries_.push_back(std::move(e));
-    }
+    Connection Add(void (*function)(Args...)) { return Push(KeyOf(function), function); }
     bool Remove(void (*function)(Args...)) { return RemoveKey(KeyOf(function)); }
 
-    // A handler with no identity to remove it by: it stays until Clear.
-    void AddCallable(std::function<void(Args...)> callable) {
-        auto e = std::make_shared<Entry>(Key{});
-        e->key.target = e.get();
-        e->call = std::move(callable);
-        entries_.push_back(std::move(e));
-    }
+    // A handler with no identity to remove it by: only its connection (or Clear)
+    // takes it off.
+    Connection AddCallable(std::function<void(Args...)> callable) { return Push(Key{}, std::move(callable)); }
 
     void Raise(Args... args) {
+        Purge();
         if (entries_.empty()) return;
         std::vector<std::shared_ptr<Entry>> snapshot(entries_);
-        for (auto& e : snapshot)
-            if (!e->removed) e->call(args...);
+        for (auto& e : snapshot) {
+            if (e->removed) continue;
+            if (e->once) e->removed = true;
+            e->call(args...);
+        }
     }
 
-    std::size_t count() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    std::size_t count() const {
+        return static_cast<std::size_t>(
+            std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; }));
+    }
+    bool empty() const { return count() == 0; }
     void Clear() {
         for (auto& e : entries_) e->removed = true;
         entries_.clear();
@@ -96,12 +97,37 @@ private:
         std::array<unsigned char, 32> operation{};
         bool operator==(const Key&) const = default;
     };
-    struct Entry {
-        explicit Entry(Key k) : key(k) {}
+    struct Entry : detail::Slot {
+        Entry(Key k, std::function<void(Args...)> c, bool o) : key(k), call(std::move(c)), once(o) {}
         Key key;
         std::function<void(Args...)> call;
-        bool removed = false;
+        bool once = false;
     };
+
+    template <class T, class C>
+    static std::function<void(Args...)> Bind(T& target, void (C::*operation)(Args...)) {
+        if constexpr (std::derived_from<T, Object>) {
+            return [ref = Ref<T>(target), operation](Args... args) {
+                if (T* t = ref.get()) (t->*operation)(args...);
+            };
+        } else {
+            return [t = &target, operation](Args... args) { (t->*operation)(args...); };
+        }
+    }
+
+    Connection Push(Key key, std::function<void(Args...)> call, bool once = false) {
+        Purge();
+        auto e = std::make_shared<Entry>(key, std::move(call), once);
+        // An unnamed handler is its own identity, so no Remove ever matches it.
+        if (e->key.target == nullptr && e->key.type == std::type_index(typeid(void))) e->key.target = e.get();
+        entries_.push_back(e);
+        return Connection(std::weak_ptr<detail::Slot>(e));
+    }
+
+    // Drops handlers whose connection removed them.
+    void Purge() {
+        std::erase_if(entries_, [](const auto& e) { return e->removed; });
+    }
 
     template <class T, class F>
     static Key KeyOf(T& target, F operation) {
@@ -127,13 +153,14 @@ private:
     static std::vector<std::shared_ptr<Entry>> Clone(const std::vector<std::shared_ptr<Entry>>& from) {
         std::vector<std::shared_ptr<Entry>> out;
         out.reserve(from.size());
-        for (const auto& e : from) out.push_back(std::make_shared<Entry>(*e));
+        for (const auto& e : from)
+            if (!e->removed) out.push_back(std::make_shared<Entry>(*e));
         return out;
     }
 
     bool RemoveKey(const Key& key) {
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-            if ((*it)->key == key) {
+            if (!(*it)->removed && (*it)->key == key) {
                 (*it)->removed = true;
                 entries_.erase(std::next(it).base());
                 return true;

@@ -5,11 +5,11 @@
 
 void AudioSourceController::OnCreated() {
     audioSource = gameObject().GetComponent<engine::AudioSource>();
-    Eventon<GameEvent>::EventStatic.Add(*this, &AudioSourceController::OnChange);
+    soundChanged_ = Eventon<GameEvent>::EventStatic.Add(*this, &AudioSourceController::OnChange);
 }
 
 void AudioSourceController::OnDestroyed() {
-    Eventon<GameEvent>::EventStatic.Remove(*this, &AudioSourceController::OnChange);
+    soundChanged_.Reset();
 }
 
 void AudioSourceController::OnChange(GameEvent param) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/connection.hpp"
 #include "engine/core/ref.hpp"
 #include "game/core/game_event.hpp"
 
@@ -24,4 +25,5 @@ private:
     void UpdateStatus();
 
     engine::Ref<engine::AudioSource> audioSource;
+    engine::Connection soundChanged_;
 };

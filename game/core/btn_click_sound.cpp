@@ -6,9 +6,11 @@
 void BtnClickSound::OnFirstUpdate() {
     _button = gameObject().GetComponent<engine::Button>();
     if (engine::Button* button = _button.get()) {
-        button->onClick.AddListener([] {
-            if (AudioManager* audio = AudioManager::Instance()) audio->Play(audio->click);
-            if (VibrateManager* vibrate = VibrateManager::Instance()) vibrate->VibrateClick();
-        });
+        button->onClick
+            .AddListener([] {
+                if (AudioManager* audio = AudioManager::Instance()) audio->Play(audio->click);
+                if (VibrateManager* vibrate = VibrateManager::Instance()) vibrate->VibrateClick();
+            })
+            .Release();
     }
 }

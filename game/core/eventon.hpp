@@ -3,15 +3,14 @@
 #include <type_traits>
 
 #include "engine/core/notifier.hpp"
-#include "engine/core/object.hpp"
-#include "engine/core/ref.hpp"
 
-// A static notification bus, one per payload type T. Handlers are a target and
-// one of its operations, so a component unsubscribes with a freshly written
-// (this, &Class::Handler) pair:
+// A static notification bus, one per payload type T. Subscribing returns an
+// engine::Connection that a component keeps as a field and resets at the
+// matching end (disable for what it subscribed at enable):
 //
-//   Eventon<GameEvent>::EventStatic.Add(*this, &AudioSourceController::OnEvent);
+//   changed = Eventon<GameEvent>::EventStatic.Add(*this, &AudioSourceController::OnChange);
 //   Eventon<GameEvent>::Trigger(GameEvent::ChangeSound);
+//   changed.Reset();
 //
 // Handlers of destroyed components are skipped rather than called on a dead
 // object. Main thread only.
@@ -20,19 +19,12 @@ class Eventon {
 public:
     static inline engine::Notifier<T> EventStatic;
 
-    // One-shot subscription: the handler runs at the next Trigger only.
+    // One-shot subscription: the handler runs at the next Trigger that reaches
+    // handlers, then leaves; nothing of it stays behind.
     struct Dynamic {
         template <class U, class C>
-        void Add(U& target, void (C::*operation)(T)) const {
-            EventStatic.Add(target, operation);
-            // Runs after the handler, whatever the payload, and stays subscribed.
-            if constexpr (std::is_base_of_v<engine::Object, U>) {
-                EventStatic.AddCallable([ref = engine::Ref<U>(target), operation](T) {
-                    if (U* t = ref.get()) EventStatic.Remove(*t, operation);
-                });
-            } else {
-                EventStatic.AddCallable([t = &target, operation](T) { EventStatic.Remove(*t, operation); });
-            }
+        engine::Connection Add(U& target, void (C::*operation)(T)) const {
+            return EventStatic.AddOnce(target, operation);
         }
         template <class U, class C>
         bool Remove(U& target, void (C::*operation)(T)) const {

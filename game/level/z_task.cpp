@@ -31,7 +31,8 @@ void zTask::OnFirstUpdate() {
         if (CarStage* stage = RunningStage()) {
             _stage = stage;
             for (auto& mask : _scratchCardManagers)
-                if (engine::ScratchMask* m = mask.get()) m->progressChanged.Add(*this, &zTask::OnProgress);
+                if (engine::ScratchMask* m = mask.get())
+                    maskProgress_.push_back(m->progressChanged.Add(*this, &zTask::OnProgress));
             maxProgress = static_cast<float>(_scratchCardManagers.size());
             UIGameplay* gameplay = UIGameplay::Instance();
             if (Tarsk::ProgressBar* bar = gameplay ? gameplay->progressBar.get() : nullptr)
@@ -44,8 +45,7 @@ void zTask::OnFirstUpdate() {
 }
 
 void zTask::OnDestroyed() {
-    for (auto& mask : _scratchCardManagers)
-        if (engine::ScratchMask* m = mask.get()) m->progressChanged.Remove(*this, &zTask::OnProgress);
+    maskProgress_.clear();
 }
 
 void zTask::StartTask(CarStage* /*stage*/) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/connection.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/render/camera.hpp"
@@ -68,4 +69,5 @@ private:
     bool isTapped_ = false;
     float maxProgress = 0.0f;
     float currentProgress = 0.0f;
+    std::vector<engine::Connection> maskProgress_;
 };

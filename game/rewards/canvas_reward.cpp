@@ -22,7 +22,7 @@ constexpr float kNextTaskAfterClose = 1.5f;
 void CanvasReward::OnFirstUpdate() {
     ClearData();
     if (engine::Button* close = btnClose.get())
-        close->onClick.AddListener(*this, &CanvasReward::CloseClickHandler);
+        close->onClick.AddListener(*this, &CanvasReward::CloseClickHandler).Release();
 
     const bool withFreeOption = btnRewards.size() > 2;
     for (std::size_t i = 0; i < btnRewards.size(); ++i) {
@@ -47,9 +47,11 @@ void CanvasReward::Wire(std::size_t button, std::function<void(CanvasReward&)> h
         engine::Log::Warning("CanvasReward: option " + std::to_string(button) + " has no button");
         return;
     }
-    target->onClick.AddListener([self = engine::Ref<CanvasReward>(this), handler = std::move(handler)] {
-        if (CanvasReward* panel = self.get()) handler(*panel);
-    });
+    target->onClick
+        .AddListener([self = engine::Ref<CanvasReward>(this), handler = std::move(handler)] {
+            if (CanvasReward* panel = self.get()) handler(*panel);
+        })
+        .Release();
 }
 
 void CanvasReward::ClearData() {

@@ -8,11 +8,11 @@
 
 void UpdateObject::OnEnabled() {
     Refresh();
-    Eventon<GameEvent>::EventStatic.Add(*this, &UpdateObject::OnGameEvent);
+    gameEvents_ = Eventon<GameEvent>::EventStatic.Add(*this, &UpdateObject::OnGameEvent);
 }
 
 void UpdateObject::OnDisabled() {
-    Eventon<GameEvent>::EventStatic.Remove(*this, &UpdateObject::OnGameEvent);
+    gameEvents_.Reset();
 }
 
 void UpdateObject::OnGameEvent(GameEvent gameEvent) {

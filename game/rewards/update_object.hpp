@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/connection.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/hook.hpp"
 #include "engine/core/ref.hpp"
@@ -27,4 +28,5 @@ protected:
 
 private:
     void Refresh();
+    engine::Connection gameEvents_;
 };

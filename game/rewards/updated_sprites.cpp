@@ -9,11 +9,11 @@
 void UpdatedSprites::OnEnabled() {
     if (!_spriteRenderer) _spriteRenderer = GetComponent<engine::SpriteRenderer>();
     Refresh();
-    Eventon<GameEvent>::EventStatic.Add(*this, &UpdatedSprites::OnGameEvent);
+    gameEvents_ = Eventon<GameEvent>::EventStatic.Add(*this, &UpdatedSprites::OnGameEvent);
 }
 
 void UpdatedSprites::OnDisabled() {
-    Eventon<GameEvent>::EventStatic.Remove(*this, &UpdatedSprites::OnGameEvent);
+    gameEvents_.Reset();
 }
 
 void UpdatedSprites::OnGameEvent(GameEvent gameEvent) {

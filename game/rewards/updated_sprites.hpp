@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/connection.hpp"
 #include "engine/core/hook.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/render/sprite.hpp"
@@ -29,4 +30,5 @@ protected:
 
 private:
     void Refresh();
+    engine::Connection gameEvents_;
 };

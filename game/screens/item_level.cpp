@@ -9,14 +9,12 @@
 
 void ItemLevel::OnEnabled() {
     engine::Button* button = _btnSelect.get();
-    if (!button || registeredButton_) return;
-    listener_ = button->onClick.AddListener(*this, &ItemLevel::BtnSelectClickHandler);
-    registeredButton_ = button;
+    if (!button || select_) return;
+    select_ = button->onClick.AddListener(*this, &ItemLevel::BtnSelectClickHandler);
 }
 
 void ItemLevel::OnDisabled() {
-    if (engine::Button* button = registeredButton_.get()) button->onClick.RemoveListener(listener_);
-    registeredButton_ = nullptr;
+    select_.Reset();
 }
 
 void ItemLevel::Init(int level_) {

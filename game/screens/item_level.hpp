@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/connection.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/hook.hpp"
 #include "engine/core/ref.hpp"
@@ -26,6 +27,5 @@ protected:
     void OnDisabled() override;
 
 private:
-    engine::Ref<engine::Button> registeredButton_;
-    engine::Hook<>::ListenerId listener_ = 0;
+    engine::Connection select_;
 };

@@ -36,32 +36,36 @@ void TopBar::FadeOut() {
 
 void TopBar::ResgisterEvents() {
     engine::Button* home = _btnHome.get();
-    if (!home || registeredHome_) return;
-    homeListener_ = home->onClick.AddListener(*this, &TopBar::BtnHomeClickHandler);
-    registeredHome_ = home;
+    if (!home || homeClick_) return;
+    homeClick_ = home->onClick.AddListener(*this, &TopBar::BtnHomeClickHandler);
 }
 
 void TopBar::UnRegisterEvents() {
-    if (engine::Button* home = registeredHome_.get()) home->onClick.RemoveListener(homeListener_);
-    registeredHome_ = nullptr;
+    homeClick_.Reset();
 }
 
 void TopBar::OnFirstUpdate() {
     if (engine::Button* rate = _btnRate.get())
-        rate->onClick.AddListener([] {
-            PlayClickFeedback();
-            UIRateus::Show();
-        });
+        rate->onClick
+            .AddListener([] {
+                PlayClickFeedback();
+                UIRateus::Show();
+            })
+            .Release();
     if (engine::Button* list = _btnClearnList.get())
-        list->onClick.AddListener([] {
-            PlayClickFeedback();
-            UICleanlist::Show();
-        });
+        list->onClick
+            .AddListener([] {
+                PlayClickFeedback();
+                UICleanlist::Show();
+            })
+            .Release();
     if (engine::Button* setting = _btnSetting.get())
-        setting->onClick.AddListener([] {
-            PlayClickFeedback();
-            UISetting::Show();
-        });
+        setting->onClick
+            .AddListener([] {
+                PlayClickFeedback();
+                UISetting::Show();
+            })
+            .Release();
 }
 
 void TopBar::BtnHomeClickHandler() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/connection.hpp"
 #include "engine/core/hook.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/ui/button.hpp"
@@ -35,6 +36,5 @@ protected:
 private:
     static void GoHome();
 
-    engine::Ref<engine::Button> registeredHome_;
-    engine::Hook<>::ListenerId homeListener_ = 0;
+    engine::Connection homeClick_;
 };

@@ -13,7 +13,7 @@ namespace {
 constexpr int kTargetFrameRate = 120;
 
 void OnClick(const engine::Ref<engine::Button>& button, void (*handler)()) {
-    if (engine::Button* b = button.get()) b->onClick.AddListener(handler);
+    if (engine::Button* b = button.get()) b->onClick.AddListener(handler).Release();
 }
 
 // One decimal place, whatever the C locale says.

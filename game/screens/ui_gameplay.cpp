@@ -4,7 +4,7 @@
 
 void UIGameplay::OnFirstUpdate() {
     if (engine::Button* next = btnNextLevel.get())
-        next->onClick.AddListener(*this, &UIGameplay::BtnNextLevelClickHandler);
+        next->onClick.AddListener(*this, &UIGameplay::BtnNextLevelClickHandler).Release();
 }
 
 void UIGameplay::BtnNextLevelClickHandler() {

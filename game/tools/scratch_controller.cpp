@@ -26,8 +26,7 @@ void ScratchController::OnEnabled() {
     engine::ScratchMask* mask = _scratchCardManager.get();
     // A completed controller is done listening for good, also across a re-enable.
     if (mask && !isComplete) {
-        mask->progressChanged.Add(*this, &ScratchController::ProgressOnOnCompleted);
-        subscribed_ = mask;
+        progress_ = mask->progressChanged.Add(*this, &ScratchController::ProgressOnOnCompleted);
     }
     // A restore card is painted back from nothing: keep it out of sight until
     // the player may start. Once started, a re-enable must not hide it again,
@@ -38,13 +37,7 @@ void ScratchController::OnEnabled() {
 }
 
 void ScratchController::OnDisabled() {
-    Unsubscribe();
-}
-
-void ScratchController::Unsubscribe() {
-    if (engine::ScratchMask* mask = subscribed_.get())
-        mask->progressChanged.Remove(*this, &ScratchController::ProgressOnOnCompleted);
-    subscribed_ = nullptr;
+    progress_.Reset();
 }
 
 void ScratchController::OnFirstUpdate() {
@@ -120,7 +113,7 @@ void ScratchController::ProgressOnOnCompleted(float progress) {
 
 void ScratchController::OnThresholdCrossed() {
     if (isComplete) return;
-    Unsubscribe();
+    progress_.Reset();
     isComplete = true;
     engine::ScratchMask* mask = _scratchCardManager.get();
     engine::SpriteRenderer* renderer = mask ? mask->spriteRenderer() : nullptr;

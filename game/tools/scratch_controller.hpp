@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/connection.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/hook.hpp"
 #include "engine/core/ref.hpp"
@@ -67,8 +68,6 @@ private:
     void ProgressOnOnCompleted(float progress);
     void OnThresholdCrossed();
     void InvokeComplete();
-    void Unsubscribe();
 
-    // The mask the progress handler is on, so that it comes off the same one.
-    engine::Ref<engine::ScratchMask> subscribed_;
+    engine::Connection progress_;
 };

@@ -10,8 +10,8 @@
 // It does no work itself: the task that owns it listens to its two lists and
 // turns in-use and idle frames into spraying, sound and progress.
 //
-//   tool.OnToolUsed.Add(*this, &MatsClean::StartSpraying);     // task enabled
-//   tool.OnToolUsed.Remove(*this, &MatsClean::StartSpraying);  // task disabled
+//   toolUsed_ = tool.OnToolUsed.Add(*this, &MatsClean::StartSpraying);  // task enabled
+//   toolUsed_.Reset();                                                 // task disabled
 //
 // Once armed, every frame raises exactly one of the two lists.
 class zTool : public engine::Component {

@@ -13,17 +13,13 @@ MatsClean::MatsClean() {
 void MatsClean::OnEnabled() {
     zTool* tool = sprayBottle.get();
     if (!tool) return;
-    tool->OnToolUsed.Add(*this, &MatsClean::StartSpraying);
-    tool->OnToolUsedEnd.Add(*this, &MatsClean::StopSpraying);
-    subscribedTool_ = tool;
+    toolUsed_ = tool->OnToolUsed.Add(*this, &MatsClean::StartSpraying);
+    toolUsedEnd_ = tool->OnToolUsedEnd.Add(*this, &MatsClean::StopSpraying);
 }
 
 void MatsClean::OnDisabled() {
-    if (zTool* tool = subscribedTool_.get()) {
-        tool->OnToolUsed.Remove(*this, &MatsClean::StartSpraying);
-        tool->OnToolUsedEnd.Remove(*this, &MatsClean::StopSpraying);
-    }
-    subscribedTool_ = nullptr;
+    toolUsed_.Reset();
+    toolUsedEnd_.Reset();
 }
 
 void MatsClean::StartTask(CarStage* stage) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/connection.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/hook.hpp"
 #include "engine/core/ref.hpp"
@@ -46,6 +47,6 @@ private:
     void StartSpraying();
     void StopSpraying();
 
-    // The tool the handlers went on, so that they come off the same one.
-    engine::Ref<zTool> subscribedTool_;
+    engine::Connection toolUsed_;
+    engine::Connection toolUsedEnd_;
 };

@@ -21,18 +21,14 @@ void MatsSoap::OnEnabled() {
     spray = bottle ? bottle->GetComponent<zTool>() : nullptr;
     ResetSoap();
     if (zTool* tool = spray.get()) {
-        tool->OnToolUsed.Add(*this, &MatsSoap::StartSpraying);
-        tool->OnToolUsedEnd.Add(*this, &MatsSoap::StopSpraying);
-        subscribedTool_ = tool;
+        toolUsed_ = tool->OnToolUsed.Add(*this, &MatsSoap::StartSpraying);
+        toolUsedEnd_ = tool->OnToolUsedEnd.Add(*this, &MatsSoap::StopSpraying);
     }
 }
 
 void MatsSoap::OnDisabled() {
-    if (zTool* tool = subscribedTool_.get()) {
-        tool->OnToolUsed.Remove(*this, &MatsSoap::StartSpraying);
-        tool->OnToolUsedEnd.Remove(*this, &MatsSoap::StopSpraying);
-    }
-    subscribedTool_ = nullptr;
+    toolUsed_.Reset();
+    toolUsedEnd_.Reset();
 }
 
 void MatsSoap::ResetSoap() {

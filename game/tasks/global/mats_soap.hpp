@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/connection.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/hook.hpp"
 #include "engine/core/ref.hpp"
@@ -55,8 +56,8 @@ private:
     void StartSpraying();
     void StopSpraying();
 
-    // The tool the handlers went on, so that they come off the same one.
-    engine::Ref<zTool> subscribedTool_;
+    engine::Connection toolUsed_;
+    engine::Connection toolUsedEnd_;
     // The handle is on its way back to rest (or there) since the last use.
     bool easingBack_ = false;
 };

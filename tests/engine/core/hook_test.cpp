@@ -44,9 +44,9 @@ protected:
 TEST_F(Hooks, AuthoredListenersRunFirstThenCodeListenersEachInOrder) {
     Listener& a = MakeListener("a");
     Listener& b = MakeListener("b");
-    raiser.onDone.AddListener([&] { log.push_back("code1"); });
+    raiser.onDone.AddListener([&] { log.push_back("code1"); }).Release();
     raiser.onDone.AddAuthored(Ref<Listener>(a), &Listener::Done);
-    raiser.onDone.AddListener([&] { log.push_back("code2"); });
+    raiser.onDone.AddListener([&] { log.push_back("code2"); }).Release();
     raiser.onDone.AddAuthored(Ref<Listener>(b), &Listener::Show, true);
     raiser.onDone.Invoke();
     EXPECT_EQ(log, (std::vector<std::string>{"a.Done", "b.Show", "code1", "code2"}));
@@ -55,7 +55,7 @@ TEST_F(Hooks, AuthoredListenersRunFirstThenCodeListenersEachInOrder) {
 TEST_F(Hooks, RemoveAllListenersKeepsTheAuthoredWiring) {
     Listener& a = MakeListener("a");
     raiser.onProgress.AddAuthored(Ref<Listener>(a), &Listener::Progress);
-    raiser.onProgress.AddListener([&](float) { log.push_back("code"); });
+    raiser.onProgress.AddListener([&](float) { log.push_back("code"); }).Release();
     raiser.onProgress.RemoveAllListeners();
     raiser.onProgress.Invoke(0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"a.Progress(50)"}));
@@ -79,7 +79,7 @@ TEST_F(Hooks, DestroyedTargetsAreSkipped) {
     Listener& a = MakeListener("a");
     Listener& b = MakeListener("b");
     raiser.onDone.AddAuthored(Ref<Listener>(a), &Listener::Done);
-    raiser.onDone.AddListener(b, &Listener::Done);
+    raiser.onDone.AddListener(b, &Listener::Done).Release();
     engine::DestroyImmediate(a.gameObject());
     engine::DestroyImmediate(b);
     raiser.onDone.Invoke();
@@ -88,8 +88,8 @@ TEST_F(Hooks, DestroyedTargetsAreSkipped) {
 
 TEST_F(Hooks, AListenerMayDestroyTheRaiserAndTheRestStillRun) {
     Listener& a = MakeListener("a");
-    raiser.onDone.AddListener([&] { engine::DestroyImmediate(raiser.gameObject()); });
-    raiser.onDone.AddListener(a, &Listener::Done);
+    raiser.onDone.AddListener([&] { engine::DestroyImmediate(raiser.gameObject()); }).Release();
+    raiser.onDone.AddListener(a, &Listener::Done).Release();
     raiser.onDone.Invoke();
     EXPECT_EQ(log, (std::vector<std::string>{"a.Done"}));
     EXPECT_EQ(scene.FindFirst<Raiser>(), nullptr);
@@ -97,12 +97,13 @@ TEST_F(Hooks, AListenerMayDestroyTheRaiserAndTheRestStillRun) {
 
 TEST_F(Hooks, ChangesDuringARaiseApplyFromTheNextRaise) {
     Hook<> hook;
-    Hook<>::ListenerId second = 0;
+    engine::Connection second;
     hook.AddListener([&] {
-        log.push_back("first");
-        hook.RemoveListener(second);
-        hook.AddListener([&] { log.push_back("added"); });
-    });
+            log.push_back("first");
+            second.Reset();
+            hook.AddListener([&] { log.push_back("added"); }).Release();
+        })
+        .Release();
     second = hook.AddListener([&] { log.push_back("second"); });
     hook.Invoke();
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
@@ -123,9 +124,9 @@ TEST(Notifiers, RemoveByIdentityWithAFreshlyWrittenHandler) {
     std::vector<std::string> log;
     ProgressWatcher a{&log, "a"}, b{&log, "b"};
     Notifier<float> n;
-    n.Add(a, &ProgressWatcher::OnProgress);
-    n.Add(b, &ProgressWatcher::OnProgress);
-    n.Add(a, &ProgressWatcher::OnOther);
+    n.Add(a, &ProgressWatcher::OnProgress).Release();
+    n.Add(b, &ProgressWatcher::OnProgress).Release();
+    n.Add(a, &ProgressWatcher::OnOther).Release();
     EXPECT_TRUE(n.Remove(a, &ProgressWatcher::OnProgress));
     EXPECT_FALSE(n.Remove(b, &ProgressWatcher::OnOther));
     n.Raise(0.5f);
@@ -136,8 +137,8 @@ TEST(Notifiers, AHandlerAddedTwiceRunsTwiceAndRemoveTakesOneOff) {
     std::vector<std::string> log;
     ProgressWatcher a{&log, "a"};
     Notifier<float> n;
-    n.Add(a, &ProgressWatcher::OnProgress);
-    n.Add(a, &ProgressWatcher::OnProgress);
+    n.Add(a, &ProgressWatcher::OnProgress).Release();
+    n.Add(a, &ProgressWatcher::OnProgress).Release();
     n.Raise(0.1f);
     n.Remove(a, &ProgressWatcher::OnProgress);
     n.Raise(0.2f);
@@ -155,13 +156,13 @@ TEST(Notifiers, ToleratesRemovalAndAdditionDuringARaise) {
             log->push_back("remover");
             n->Remove(*this, &SelfRemover::Handle);
             n->Remove(*late, &ProgressWatcher::OnOther);
-            n->Add(*late, &ProgressWatcher::OnProgress);
+            n->Add(*late, &ProgressWatcher::OnProgress).Release();
         }
     };
     ProgressWatcher late{&log, "late"};
     SelfRemover remover{&n, &log, &late};
-    n.Add(remover, &SelfRemover::Handle);
-    n.Add(late, &ProgressWatcher::OnOther);
+    n.Add(remover, &SelfRemover::Handle).Release();
+    n.Add(late, &ProgressWatcher::OnOther).Release();
     n.Raise(0.3f);
     n.Raise(0.4f);
     EXPECT_EQ(log, (std::vector<std::string>{"remover", "late:40"}));
@@ -173,7 +174,7 @@ TEST(Notifiers, ComponentTargetsAreSkippedOnceDestroyed) {
     auto& l = scene.CreateObject("l").AddComponent<Listener>();
     l.log = &log;
     Notifier<float> n;
-    n.Add(l, &Listener::Progress);
+    n.Add(l, &Listener::Progress).Release();
     engine::DestroyImmediate(l.gameObject());
     n.Raise(1.0f);
     EXPECT_TRUE(log.empty());
@@ -186,9 +187,9 @@ namespace {
 TEST(HookCopies, HaveListenersOfTheirOwn) {
     int calls = 0;
     engine::Hook<> original;
-    auto id = original.AddListener([&] { ++calls; });
+    auto kept = original.AddListener([&] { ++calls; });
     engine::Hook<> copy = original;
-    copy.RemoveListener(id);
+    copy.RemoveAllListeners();
     original.Invoke();
     copy.Invoke();
     EXPECT_EQ(calls, 1);

@@ -98,10 +98,12 @@ TEST_F(RandomStrokes, IncrementalCountEqualsAFullRecount) {
     engine::ScratchMask& mask = MakeMask(97, 61);
     float last = -1;
     int notifications = 0;
-    mask.progressChanged.AddCallable([&](float p) {
-        last = p;
-        ++notifications;
-    });
+    mask.progressChanged
+        .AddCallable([&](float p) {
+            last = p;
+            ++notifications;
+        })
+        .Release();
     engine::RandomGenerator rng(20240611);
     int restoreStrokes = 0;
 

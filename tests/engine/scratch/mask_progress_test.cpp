@@ -19,7 +19,7 @@ protected:
 
     ScratchMask& Watched(int width, int height) {
         ScratchMask& m = MakeMask(width, height);
-        m.progressChanged.AddCallable([this](float p) { sent.push_back(p); });
+        m.progressChanged.AddCallable([this](float p) { sent.push_back(p); }).Release();
         return m;
     }
 };
@@ -160,7 +160,7 @@ TEST_F(MaskProgress, WithoutAUsableSpriteTheMaskStaysUninitialisedAndSaysSoOnce)
         if (c.sprite) r.SetSprite(engine::Sprite::Create("bad", c.rect, 100));
         auto& mask = o.AddComponent<ScratchMask>();
         int notified = 0;
-        mask.progressChanged.AddCallable([&](float) { ++notified; });
+        mask.progressChanged.AddCallable([&](float) { ++notified; }).Release();
         mask.ScratchHole({1, 1});
         mask.Fill();
         mask.Clear();
@@ -176,7 +176,7 @@ TEST_F(MaskProgress, HandlersAreRemovedByIdentity) {
         void OnProgress(float) { ++calls; }
     } watcher;
     ScratchMask& mask = MakeMask(10, 10);
-    mask.progressChanged.Add(watcher, &Watcher::OnProgress);
+    mask.progressChanged.Add(watcher, &Watcher::OnProgress).Release();
     mask.Fill();
     mask.progressChanged.Remove(watcher, &Watcher::OnProgress);
     mask.Clear();

@@ -27,15 +27,15 @@ protected:
 };
 
 TEST_F(Buttons, AuthoredListenersRunFirstAndSurviveRemovalOfCodeListeners) {
-    button.onClick.AddListener([this] { log.push_back("code1"); });
+    button.onClick.AddListener([this] { log.push_back("code1"); }).Release();
     button.onClick.AddAuthored(engine::Ref<Listener>(listener), &Listener::Open);
-    const auto second = button.onClick.AddListener([this] { log.push_back("code2"); });
-    button.onClick.AddListener([this] { log.push_back("code3"); });
+    auto second = button.onClick.AddListener([this] { log.push_back("code2"); });
+    button.onClick.AddListener([this] { log.push_back("code3"); }).Release();
     Tap({500, 500});
     EXPECT_EQ(log, (Log{"authored.Open", "code1", "code2", "code3"}));
 
     log.clear();
-    button.onClick.RemoveListener(second);
+    second.Reset();
     button.Click();
     EXPECT_EQ(log, (Log{"authored.Open", "code1", "code3"}));
 
@@ -46,7 +46,7 @@ TEST_F(Buttons, AuthoredListenersRunFirstAndSurviveRemovalOfCodeListeners) {
 }
 
 TEST_F(Buttons, NotInteractableButtonsIgnoreClicks) {
-    button.onClick.AddListener([this] { log.push_back("click"); });
+    button.onClick.AddListener([this] { log.push_back("click"); }).Release();
     button.SetInteractable(false);
     Tap({500, 500});
     button.Click();
@@ -63,8 +63,8 @@ TEST_F(Buttons, NotInteractableButtonsIgnoreClicks) {
 }
 
 TEST_F(Buttons, AListenerMaySwitchTheButtonOffDuringTheClick) {
-    button.onClick.AddListener([this] { image.gameObject().SetActive(false); });
-    button.onClick.AddListener([this] { log.push_back("second"); });
+    button.onClick.AddListener([this] { image.gameObject().SetActive(false); }).Release();
+    button.onClick.AddListener([this] { log.push_back("second"); }).Release();
     Tap({500, 500});
     EXPECT_EQ(log, (Log{"second"}));  // the raise works over its snapshot
     Tap({500, 500});

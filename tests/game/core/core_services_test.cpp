@@ -48,8 +48,8 @@ protected:
 
 TEST_F(EventonTest, HandlersRunInSubscriptionOrderAndAFreshHandlerUnsubscribes) {
     Listener a{&calls, 1}, b{&calls, 2};
-    Eventon<GameEvent>::EventStatic.Add(a, &Listener::OnEvent);
-    Eventon<GameEvent>::EventStatic.Add(b, &Listener::OnEvent);
+    Eventon<GameEvent>::EventStatic.Add(a, &Listener::OnEvent).Release();
+    Eventon<GameEvent>::EventStatic.Add(b, &Listener::OnEvent).Release();
     Eventon<GameEvent>::Trigger(GameEvent::ChangeSound);
     EXPECT_EQ(calls, (std::vector<int>{12, 22}));
 
@@ -63,8 +63,8 @@ TEST_F(EventonTest, HandlersRunInSubscriptionOrderAndAFreshHandlerUnsubscribes) 
 
 TEST_F(EventonTest, AHandlerSubscribedTwiceRunsTwiceAndOneRemovalLeavesOne) {
     Listener a{&calls, 1};
-    Eventon<GameEvent>::EventStatic.Add(a, &Listener::OnEvent);
-    Eventon<GameEvent>::EventStatic.Add(a, &Listener::OnEvent);
+    Eventon<GameEvent>::EventStatic.Add(a, &Listener::OnEvent).Release();
+    Eventon<GameEvent>::EventStatic.Add(a, &Listener::OnEvent).Release();
     Eventon<GameEvent>::Trigger(GameEvent::ChangeSprite);
     EXPECT_EQ(calls.size(), 2u);
     Eventon<GameEvent>::EventStatic.Remove(a, &Listener::OnEvent);
@@ -74,10 +74,27 @@ TEST_F(EventonTest, AHandlerSubscribedTwiceRunsTwiceAndOneRemovalLeavesOne) {
 
 TEST_F(EventonTest, ADynamicSubscriptionRunsAtTheNextTriggerOnly) {
     Listener a{&calls, 1};
-    Eventon<GameEvent>::EventDynamic.Add(a, &Listener::OnEvent);
+    Eventon<GameEvent>::EventDynamic.Add(a, &Listener::OnEvent).Release();
     Eventon<GameEvent>::Trigger(GameEvent::ChangeSound);
     Eventon<GameEvent>::Trigger(GameEvent::ChangeSound);
     EXPECT_EQ(calls, (std::vector<int>{12}));
+}
+
+TEST_F(EventonTest, AFiredDynamicSubscriptionLeavesLaterSubscriptionsOfTheSameHandlerAlone) {
+    Listener a{&calls, 1};
+    Eventon<GameEvent>::EventDynamic.Add(a, &Listener::OnEvent).Release();
+    Eventon<GameEvent>::Trigger(GameEvent::ChangeSound);
+    engine::Connection later = Eventon<GameEvent>::EventStatic.Add(a, &Listener::OnEvent);
+    for (int i = 0; i < 3; ++i) Eventon<GameEvent>::Trigger(GameEvent::ChangeSprite);
+    EXPECT_EQ(calls, (std::vector<int>{12, 10, 10, 10}));
+}
+
+TEST_F(EventonTest, ADynamicSubscriptionRemovedBeforeItFiredNeverRuns) {
+    Listener a{&calls, 1};
+    engine::Connection once = Eventon<GameEvent>::EventDynamic.Add(a, &Listener::OnEvent);
+    once.Reset();
+    Eventon<GameEvent>::Trigger(GameEvent::ChangeSound);
+    EXPECT_TRUE(calls.empty());
 }
 
 struct Payload {};
@@ -88,7 +105,7 @@ struct PointerListener {
 
 TEST(EventonPointer, AMissingReferencePayloadReachesNobody) {
     PointerListener l;
-    Eventon<const Payload*>::EventStatic.Add(l, &PointerListener::On);
+    Eventon<const Payload*>::EventStatic.Add(l, &PointerListener::On).Release();
     Eventon<const Payload*>::Trigger(nullptr);
     EXPECT_EQ(l.calls, 0);
     Payload p;
@@ -169,7 +186,7 @@ TEST(MiniCount, RaisesOnDoneFromTheTargetCallOn) {
         mini.count = c.count;
         std::vector<int> done;
         int calls = 0;
-        mini.OnDone.AddListener([&] { done.push_back(calls); });
+        mini.OnDone.AddListener([&] { done.push_back(calls); }).Release();
         for (calls = 1; calls <= 5; ++calls) mini.AddCount();
         EXPECT_EQ(done, c.doneAfterCalls) << "count " << c.count;
     }

@@ -163,7 +163,7 @@ TEST_F(CarStageTest, SecondModelTasksRunInTurnAndTheLastOneStaysOn) {
     CarStage& stage = Play(2);
     auto& first = *stage._carTasks[0];
     int completions = 0;
-    first.OnComplete.AddListener([&] { ++completions; });
+    first.OnComplete.AddListener([&] { ++completions; }).Release();
     first.CompleteTaskWithDelay(1.0f);
     world->Run(1.0);
     EXPECT_EQ(completions, 1);
@@ -235,7 +235,7 @@ TEST_F(CarStageTest, CameraViewsAreVisitedInOrderAndWrap) {
     auto& task = *stage._tasks[0];
     std::vector<int> started;
     for (int i = 0; i < 3; ++i)
-        task._cameraViews[i]->onViewStart.AddListener([&started, i] { started.push_back(i); });
+        task._cameraViews[i]->onViewStart.AddListener([&started, i] { started.push_back(i); }).Release();
     stage.LoadStage(0);
     for (int i = 0; i < 5; ++i) task.NextCameraView();
     EXPECT_EQ(started, (std::vector<int>{0, 1, 2, 0, 1, 2}));
@@ -255,7 +255,7 @@ TEST_F(CarStageTest, AnOrthographicMainCameraEndsAtTheMobilePoseAndTheOverlaySet
         world->camera->SetOrthographic(c.mainOrthographic);
         CarStage& stage = Play(0);
         int viewSet = 0;
-        stage._tasks[0]->_cameraViews[0]->onViewSet.AddListener([&] { ++viewSet; });
+        stage._tasks[0]->_cameraViews[0]->onViewSet.AddListener([&] { ++viewSet; }).Release();
         world->Run(0.5);
         const engine::Vector3 p = world->camera->transform().position();
         EXPECT_NEAR(p.x, c.mainEnd.x, 1e-4);
@@ -345,7 +345,7 @@ TEST_F(CarStageTest, ABasicTaskStartsWithOnStartAndAPopAndClosesThroughTheStage)
     int started = 0;
     Make({{[&started](engine::GameObject& root, CarStage& stage) {
         TapTasks(2)(root, stage);
-        dynamic_cast<BasicTask&>(*stage._tasks[0]).onStart.AddListener([&started] { ++started; });
+        dynamic_cast<BasicTask&>(*stage._tasks[0]).onStart.AddListener([&started] { ++started; }).Release();
     }}});
     CarStage& stage = Play(0);
     auto& task = dynamic_cast<BasicTask&>(*stage._tasks[0]);

@@ -79,8 +79,8 @@ TEST_F(PartDisplayTest, TheAssetChangedHookAndLogLineFollowEveryShownChoice) {
     UpdateObject& object = MakeObjectDisplay(SpritesType::rearRoof, 3, false);
     int spriteChanges = 0;
     int objectChanges = 0;
-    sprite.onAssetChanged.AddListener([&] { ++spriteChanges; });
-    object.onAssetChanged.AddListener([&] { ++objectChanges; });
+    sprite.onAssetChanged.AddListener([&] { ++spriteChanges; }).Release();
+    object.onAssetChanged.AddListener([&] { ++objectChanges; }).Release();
     sprite.gameObject().SetActive(true);
     object.gameObject().SetActive(true);
     // Nothing chosen: the sprite display shows its basic sprite quietly, the
@@ -132,7 +132,7 @@ TEST_F(PartDisplayTest, AnObjectDisplayWithoutObjectsShowsNothing) {
     Start();
     UpdateObject& object = MakeObjectDisplay(SpritesType::interior, 0);
     int changes = 0;
-    object.onAssetChanged.AddListener([&] { ++changes; });
+    object.onAssetChanged.AddListener([&] { ++changes; }).Release();
     Eventon<GameEvent>::Trigger(GameEvent::ChangeSprite);
     EXPECT_EQ(changes, 0);
 }

@@ -111,9 +111,9 @@ protected:
 
     // Counts the panel's hook raises into `p`, which must outlive the panel's use.
     static void Count(Panel& p) {
-        p.panel->onRewarded.AddListener([&p] { ++p.rewarded; });
-        p.panel->withoutDelayedRewarded.AddListener([&p] { ++p.delayed; });
-        p.panel->onSkip.AddListener([&p] { ++p.skipped; });
+        p.panel->onRewarded.AddListener([&p] { ++p.rewarded; }).Release();
+        p.panel->withoutDelayedRewarded.AddListener([&p] { ++p.delayed; }).Release();
+        p.panel->onSkip.AddListener([&p] { ++p.skipped; }).Release();
     }
 
     UpdatedSprites& MakeSpriteDisplay(SpritesType kind, int options, bool active = true) {

@@ -178,7 +178,7 @@ TEST_F(ScratchControllerTest, PlayOffFreezesTheToolAndTheCard) {
     auto& toolObject = scene.CreateObject("Bottle");
     auto& tool = toolObject.AddComponent<zTool>();
     int used = 0;
-    tool.OnToolUsed.AddCallable([&] { ++used; });
+    tool.OnToolUsed.AddCallable([&] { ++used; }).Release();
     ScratchController& c = MakeCard(ScratchMode::Erase, [](ScratchController& s) { s.isPercentage = true; });
     Arm();
 

@@ -41,7 +41,7 @@ protected:
         object.AddComponent<engine::BoxCollider2D>();
         auto& tap = object.AddComponent<TapOnCollider>();
         tap.cooldown.cooldownTime = cooldownTime;
-        tap.onTap.AddListener([this] { taps.push_back(engine::Time::timeAsDouble() - start); });
+        tap.onTap.AddListener([this] { taps.push_back(engine::Time::timeAsDouble() - start); }).Release();
         object.SetActive(true);
         start = engine::Time::timeAsDouble();
         return tap;

@@ -31,8 +31,8 @@ protected:
         auto& o = scene.CreateObject("SprayBottle");
         o.transform().SetPosition({-3, 2, 5});
         auto& t = o.AddComponent<zTool>();
-        t.OnToolUsed.Add(listener, &Listener::Used);
-        t.OnToolUsedEnd.Add(listener, &Listener::End);
+        t.OnToolUsed.Add(listener, &Listener::Used).Release();
+        t.OnToolUsedEnd.Add(listener, &Listener::End).Release();
         return t;
     }
 
