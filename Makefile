@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DWARNINGS_AS_ERRORS=ON
 endif
 
-.PHONY: play test test-sanitize build deps bench format clean
+.PHONY: play test test-sanitize build deps bench format format-check lint clean
 
 play: build
 	$(BUILD)/app/restore $(ARGS)
@@ -29,8 +29,20 @@ deps:
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
+SOURCES = find engine services game app tests bench -name '*.cpp' -o -name '*.hpp'
+
 format:
-	find engine services game app tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+format-check: deps
+	$(SOURCES) | xargs clang-format --dry-run --Werror
+
+# clang-tidy over the C++ files changed since main (committed or not).
+LINT_BASE ?= main
+lint: build
+	@files=$$( (git diff --name-only $$(git merge-base HEAD $(LINT_BASE)); git diff --name-only HEAD; \
+	            git ls-files --others --exclude-standard) | sort -u | grep -E '\.cpp$$' | while read -r f; do [ -f "$$f" ] && echo "$$f"; done); \
+	if [ -z "$$files" ]; then echo "lint: no changed C++ files"; else clang-tidy -p $(BUILD) --quiet $$files; fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

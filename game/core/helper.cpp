@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/scratch/sprite_pixel.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/scratch/sprite_pixel.hpp"
 #include "engine/ui/event_system.hpp"
 
 namespace Tarsk {
@@ -17,7 +17,8 @@ bool Helper::IsTablet() {
     return diagonal >= 7.2 && diagonal < 13.0;
 }
 
-engine::Vector2 Helper::GetPositionInSprite(const engine::SpriteRenderer& renderer, const engine::Vector3& worldPos) {
+engine::Vector2 Helper::GetPositionInSprite(const engine::SpriteRenderer& renderer,
+                                            const engine::Vector3& worldPos) {
     const engine::Sprite& sprite = renderer.sprite();
     const engine::Rect rect = sprite.rect();
     return engine::SpritePixelAt(renderer.transform(), sprite, static_cast<int>(rect.width),

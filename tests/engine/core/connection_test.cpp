@@ -68,8 +68,11 @@ TEST_P(Connections, MovingHandsTheSubscriptionOverWithoutRemovingIt) {
     int calls = 0;
     Connection a = Subscribe(calls);
     Connection b = std::move(a);
-    EXPECT_FALSE(a.connected());  // NOLINT(bugprone-use-after-move): the moved-from state is the contract
+    // The moved-from state is part of the contract.
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_FALSE(a.connected());
     a.Reset();
+    // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     Raise();
     EXPECT_EQ(calls, 1);
     b.Reset();
