@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/anim/animation_clip.hpp"
-#include "engine/anim/clip_playback.hpp"
+#include "engine/anim/internal/clip_playback.hpp"
 #include "engine/core/component.hpp"
 
 namespace engine {

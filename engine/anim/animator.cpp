@@ -1,6 +1,6 @@
 #include "engine/anim/animator.hpp"
 
-#include "engine/anim/animator_system.hpp"
+#include "engine/anim/internal/animator_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 

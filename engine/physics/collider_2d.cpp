@@ -1,7 +1,7 @@
 #include "engine/physics/collider_2d.hpp"
 
 #include "engine/core/scene.hpp"
-#include "engine/physics/physics_world_2d.hpp"
+#include "engine/physics/internal/physics_world_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 
 namespace engine {

@@ -23,7 +23,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/math/vector2.hpp"
-#include "engine/physics/shape_2d.hpp"
+#include "engine/physics/internal/shape_2d.hpp"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/physics/hinge_joint_2d.hpp"
 
 #include "engine/core/scene.hpp"
-#include "engine/physics/body_pose_2d.hpp"
-#include "engine/physics/physics_world_2d.hpp"
+#include "engine/physics/internal/body_pose_2d.hpp"
+#include "engine/physics/internal/physics_world_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 
 namespace engine {

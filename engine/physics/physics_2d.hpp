@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/math/vector2.hpp"
-#include "engine/physics/physics_world_2d.hpp"
+#include "engine/physics/internal/physics_world_2d.hpp"
 #include "engine/physics/raycast_hit_2d.hpp"
 
 namespace engine {

@@ -41,7 +41,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/scratch/coverage_grid.hpp"
+#include "engine/scratch/internal/coverage_grid.hpp"
 #include "engine/scratch/scratch_mode.hpp"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include "engine/input/input_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/pointer_handlers.hpp"
-#include "engine/ui/ui_raycast.hpp"
-#include "engine/ui/ui_registry.hpp"
+#include "engine/ui/internal/ui_raycast.hpp"
+#include "engine/ui/internal/ui_registry.hpp"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/image.hpp"
 
 #include "engine/math/mathf.hpp"
-#include "engine/ui/ui_registry.hpp"
+#include "engine/ui/internal/ui_registry.hpp"
 
 namespace engine {
 

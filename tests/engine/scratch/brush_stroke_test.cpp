@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/random/random_generator.hpp"
-#include "engine/scratch/coverage_grid.hpp"
+#include "engine/scratch/internal/coverage_grid.hpp"
 #include "tests/engine/scratch/scratch_fixture.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_raycast.hpp"
+#include "engine/ui/internal/ui_raycast.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/ui_registry.hpp"
+#include "engine/ui/internal/ui_registry.hpp"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/body_pose_2d.hpp"
+#include "engine/physics/internal/body_pose_2d.hpp"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "engine/physics/body_solver_2d.hpp"
+#include "engine/physics/internal/body_solver_2d.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/physics/body_pose_2d.hpp"
+#include "engine/physics/internal/body_pose_2d.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/hinge_joint_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"

@@ -19,7 +19,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/physics/raycast_hit_2d.hpp"
-#include "engine/physics/trigger_contacts_2d.hpp"
+#include "engine/physics/internal/trigger_contacts_2d.hpp"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/scratch/capsule_span.hpp"
+#include "engine/scratch/internal/capsule_span.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "engine/scratch/coverage_grid.hpp"
+#include "engine/scratch/internal/coverage_grid.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scratch/capsule_span.hpp"
+#include "engine/scratch/internal/capsule_span.hpp"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/shape_2d.hpp"
+#include "engine/physics/internal/shape_2d.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "engine/physics/physics_world_2d.hpp"
+#include "engine/physics/internal/physics_world_2d.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/scene.hpp"
-#include "engine/physics/body_solver_2d.hpp"
+#include "engine/physics/internal/body_solver_2d.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/hinge_joint_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"

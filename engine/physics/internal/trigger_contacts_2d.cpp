@@ -1,4 +1,4 @@
-#include "engine/physics/trigger_contacts_2d.hpp"
+#include "engine/physics/internal/trigger_contacts_2d.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "engine/anim/animator_system.hpp"
+#include "engine/anim/internal/animator_system.hpp"
 
 #include "engine/anim/animation.hpp"
 #include "engine/anim/animator.hpp"

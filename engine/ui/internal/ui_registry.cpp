@@ -1,4 +1,4 @@
-#include "engine/ui/ui_registry.hpp"
+#include "engine/ui/internal/ui_registry.hpp"
 
 #include "engine/core/scene.hpp"
 #include "engine/ui/event_system.hpp"

@@ -1,4 +1,4 @@
-#include "engine/anim/clip_playback.hpp"
+#include "engine/anim/internal/clip_playback.hpp"
 
 #include <algorithm>
 #include <cmath>
