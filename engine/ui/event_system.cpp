@@ -4,9 +4,9 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/pointer_handlers.hpp"
 #include "engine/ui/internal/ui_raycast.hpp"
 #include "engine/ui/internal/ui_registry.hpp"
+#include "engine/ui/pointer_handlers.hpp"
 
 namespace engine {
 

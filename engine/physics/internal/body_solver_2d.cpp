@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/physics/internal/body_pose_2d.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/hinge_joint_2d.hpp"
+#include "engine/physics/internal/body_pose_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 
 namespace engine {

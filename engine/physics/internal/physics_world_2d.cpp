@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "engine/core/scene.hpp"
-#include "engine/physics/internal/body_solver_2d.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/hinge_joint_2d.hpp"
+#include "engine/physics/internal/body_solver_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 
 namespace engine {

@@ -18,8 +18,8 @@
 #include "engine/core/frame_stage.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/math/vector2.hpp"
-#include "engine/physics/raycast_hit_2d.hpp"
 #include "engine/physics/internal/trigger_contacts_2d.hpp"
+#include "engine/physics/raycast_hit_2d.hpp"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/internal/ui_registry.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace engine {
 
