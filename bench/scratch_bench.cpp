@@ -5,6 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstring>
+#include <vector>
+
 #include "engine/core/scene.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -51,7 +55,38 @@ void BM_ReadProgress(benchmark::State& state) {
     state.counters["side"] = side;
 }
 
+// The floor a stamp is judged against: memset of the very rows a radius-16
+// disc covers on a 256 x 256 mask, worked out once beforehand.
+void BM_MemsetOfTheStampsSpans(benchmark::State& state) {
+    constexpr int kSide = 256;
+    constexpr double kRadius = 16, kCentre = kSide * 0.5;
+    struct Span {
+        int offset, length;
+    };
+    std::vector<Span> spans;
+    for (int y = 0; y < kSide; ++y) {
+        const double dy = y + 0.5 - kCentre, h2 = kRadius * kRadius - dy * dy;
+        if (h2 < 0) continue;
+        const double h = std::sqrt(h2);
+        const int first = static_cast<int>(std::ceil(kCentre - h - 0.5));
+        const int last = static_cast<int>(std::floor(kCentre + h - 0.5));
+        if (first <= last) spans.push_back({y * kSide + first, last - first + 1});
+    }
+    std::vector<unsigned char> cells(kSide * kSide);
+    unsigned char value = 1;
+    for (auto _ : state) {
+        for (const Span& s : spans)
+            std::memset(cells.data() + s.offset, value, static_cast<std::size_t>(s.length));
+        value ^= 1;
+        benchmark::ClobberMemory();
+    }
+    int pixels = 0;
+    for (const Span& s : spans) pixels += s.length;
+    state.counters["pixels"] = pixels;
+}
+
 BENCHMARK(BM_Stamp)->Arg(256)->Arg(2048);
+BENCHMARK(BM_MemsetOfTheStampsSpans);
 BENCHMARK(BM_ReadProgress)->Arg(256)->Arg(2048);
 
 }  // namespace

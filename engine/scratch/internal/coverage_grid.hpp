@@ -5,6 +5,7 @@
 // painted, so reading it never walks the grid and a brush stroke costs what
 // the brush covers, whatever the grid's size.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     std::int64_t Paint(Vector2 from, Vector2 to, float radius, bool workedOff);
 
 private:
+    // Spare bytes after the last row, so a row's count may read whole blocks.
+    static constexpr std::size_t kPadding = 16;
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> cells_;  // row by row from the bottom; 1 = worked off
