@@ -33,9 +33,8 @@ RectTransform::Placement RectTransform::Place() const {
     const Vector2 scale{parent.scale.x * std::fabs(local.x), parent.scale.y * std::fabs(local.y)};
 
     // Work in the parent's own units, then carry the result to pixels.
-    const Vector2 parentSize{parent.scale.x != 0.0f ? parent.rect.width / parent.scale.x : 0.0f,
-                             parent.scale.y != 0.0f ? parent.rect.height / parent.scale.y : 0.0f};
-    const Vector2 own = size();
+    const Vector2 parentSize = OwnUnits(parent);
+    const Vector2 own = SizeIn(parentSize);
     const Vector2 anchorPoint{Mathf::LerpUnclamped(anchorMin_.x, anchorMax_.x, pivot_.x) * parentSize.x,
                               Mathf::LerpUnclamped(anchorMin_.y, anchorMax_.y, pivot_.y) * parentSize.y};
     const Vector2 pivotAt{parent.rect.x + (anchorPoint.x + anchoredPosition_.x) * parent.scale.x,
@@ -50,9 +49,15 @@ RectTransform::Placement RectTransform::Place() const {
 
 Vector2 RectTransform::size() const {
     if (GetComponent<Canvas>()) return ScreenRectOf(gameObject()).size();
-    const Placement parent = ParentPlacement(gameObject());
-    const Vector2 parentSize{parent.scale.x != 0.0f ? parent.rect.width / parent.scale.x : 0.0f,
-                             parent.scale.y != 0.0f ? parent.rect.height / parent.scale.y : 0.0f};
+    return SizeIn(OwnUnits(ParentPlacement(gameObject())));
+}
+
+Vector2 RectTransform::OwnUnits(const Placement& placement) {
+    return {placement.scale.x != 0.0f ? placement.rect.width / placement.scale.x : 0.0f,
+            placement.scale.y != 0.0f ? placement.rect.height / placement.scale.y : 0.0f};
+}
+
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
     return {(anchorMax_.x - anchorMin_.x) * parentSize.x + sizeDelta_.x,
             (anchorMax_.y - anchorMin_.y) * parentSize.y + sizeDelta_.y};
 }

@@ -47,8 +47,12 @@ private:
         Rect rect;      // screen pixels
         Vector2 scale;  // from own units to pixels
     };
+    // One walk up the parents: each level asks its parent once.
     Placement Place() const;
     static Placement ParentPlacement(const GameObject& object);
+    // A placement's rectangle in its element's own (unscaled) units.
+    static Vector2 OwnUnits(const Placement& placement);
+    Vector2 SizeIn(Vector2 parentSize) const;
 
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.0f, 100.0f};
