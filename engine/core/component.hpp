@@ -24,12 +24,15 @@
 // - OnDestroyed: when destroyed, after OnDisabled; only if OnCreated ran.
 // Nothing but OnCreated runs on an inactive object or a disabled component.
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/internal/component_lookup.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/operation.hpp"
 #include "engine/core/sequence.hpp"
@@ -51,6 +54,9 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
+    // A small number per run-time class, given when the component is added;
+    // lookups by type keep their answers by it.
+    std::uint32_t classId() const { return classId_; }
     Transform& transform() const;
     Scene* scene() const;
 
@@ -129,6 +135,7 @@ private:
     GameObject* gameObject_;
     std::vector<Operation> operations_;
     std::size_t registryIndex_ = 0;
+    std::uint32_t classId_ = 0;
     int sequenceCount_ = 0;
     int invokeCount_ = 0;
     bool enabled_ = true;
@@ -167,5 +174,19 @@ void Component::RegisterOperation(std::string name, void (C::*operation)(P)) {
 }
 
 }  // namespace engine
+
+namespace engine::detail {
+
+// `c` as a T, or nothing when it is none.
+template <class T>
+T* ComponentAs(Component& c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return &c;
+    } else {
+        return ComponentLookup<T>::Is(c, c.classId()) ? dynamic_cast<T*>(&c) : nullptr;
+    }
+}
+
+}  // namespace engine::detail
 
 #include "engine/core/game_object.hpp"

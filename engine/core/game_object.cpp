@@ -117,6 +117,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.classId_ = detail::ComponentClassId(typeid(c));
     components_.push_back(std::move(component));
     if (scene_) scene_->OnAttached(c);
 }

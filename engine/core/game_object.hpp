@@ -151,7 +151,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = detail::ComponentAs<T>(*c)) return t;
     return nullptr;
 }
 
@@ -159,7 +159,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = detail::ComponentAs<T>(*c)) out.push_back(t);
     return out;
 }
 
@@ -167,7 +167,7 @@ template <class T, class Visit>
 bool GameObject::VisitChildren(bool includeInactive, Visit&& visit) const {
     if (!includeInactive && !activeInHierarchy_) return false;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()))
+        if (T* t = detail::ComponentAs<T>(*c))
             if (visit(t)) return true;
     for (const auto& child : children_)
         if (child->template VisitChildren<T>(includeInactive, visit)) return true;

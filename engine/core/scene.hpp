@@ -199,7 +199,7 @@ template <class T>
 T* Scene::FindFirst() const {
     for (Component* c : components_)
         if (c && !c->destroying_ && c->gameObject().activeInHierarchy())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = detail::ComponentAs<T>(*c)) return t;
     return nullptr;
 }
 
@@ -208,7 +208,7 @@ std::vector<T*> Scene::FindAll(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : components_)
         if (c && !c->destroying_ && (includeInactive || c->gameObject().activeInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(*c)) out.push_back(t);
     return out;
 }
 
@@ -216,7 +216,7 @@ template <class T>
 T* Scene::FindFirstEnabledWithTag(std::string_view tag) const {
     for (Component* c : components_)
         if (c && c->live_ && c->gameObject().CompareTag(tag))
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = detail::ComponentAs<T>(*c)) return t;
     return nullptr;
 }
 

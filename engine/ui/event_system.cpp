@@ -38,7 +38,7 @@ template <class H>
 bool Handles(const GameObject& object) {
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         Component& c = object.component(i);
-        if (c.isActiveAndEnabled() && dynamic_cast<H*>(&c)) return true;
+        if (c.isActiveAndEnabled() && detail::ComponentAs<H>(c)) return true;
     }
     return false;
 }
@@ -60,7 +60,7 @@ void Execute(GameObject* target, F&& call) {
     for (const auto& r : snapshot) {
         Component* c = r.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<H*>(c)) call(*h);
+        if (auto* h = detail::ComponentAs<H>(*c)) call(*h);
     }
 }
 
