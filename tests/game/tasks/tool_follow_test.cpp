@@ -11,6 +11,7 @@
 #include "game/tasks/bus_level/bus_side_buff.hpp"
 #include "game/tasks/bus_level/foam_cleaning.hpp"
 #include "game/tasks/global/bus_dust_removal.hpp"
+#include "game/tasks/global/foam_rinsing.hpp"
 #include "game/tasks/global/insect_spray.hpp"
 #include "game/tasks/global/vaccum_buff.hpp"
 #include "game/tasks/level2/car_buff.hpp"
@@ -185,6 +186,78 @@ TEST_F(ToolFollowTest, WithoutAMainCameraTheToolStaysAndEachTaskWarnsOnce) {
         }
         ExpectAt(made.tool->transform().position(), kRest);
         EXPECT_EQ(log.Count(row.task + ": no main camera"), 1);
+    }
+}
+
+// Content may leave any tool, stream or camera unset: every step and ending
+// goes on without it.
+TEST_F(ToolFollowTest, TasksWithNothingAuthoredSkipWhatIsMissingAndStillEnd) {
+    using Quillon::Velvane::BusLevel::BusSideBuff;
+    using Quillon::Velvane::BusLevel::FoamCleaning;
+    using Quillon::Velvane::Level2::CarBuff;
+    struct Bare {
+        std::string task;
+        std::function<std::function<void()>()> makeEnd;
+    };
+    const std::vector<Bare> rows = {
+        {"InsectSpray",
+         [this] {
+             auto& t = AddTask<InsectSpray>("bare");
+             return std::function<void()>([&t] {
+                 for (int insect = 0; insect < InsectSpray::kInsects; ++insect) t.checkForCompletion();
+             });
+         }},
+        {"FoamRinsing",
+         [this] {
+             auto& t = AddTask<FoamRinsing>("bare");
+             return std::function<void()>([&t] {
+                 t.WaterGunToggle(false);
+                 t.WaterGunParticlesToggle(true);
+                 t.CompleteTask();
+             });
+         }},
+        {"VaccumBuff",
+         [this] {
+             auto& t = AddTask<VaccumBuff>("bare");
+             return std::function<void()>([&t] {
+                 t.Complete();
+                 t.LoadTaskWIthDelay();
+             });
+         }},
+        {"CarBuff",
+         [this] {
+             auto& t = AddTask<CarBuff>("bare");
+             return std::function<void()>([&t] {
+                 t.SetMudPart(1);
+                 t.ChangeTask(0.0f);
+             });
+         }},
+        {"BusSideBuff",
+         [this] {
+             auto& t = AddTask<BusSideBuff>("bare");
+             return std::function<void()>([&t] {
+                 t.ChangeTask(0.0f);
+                 t.SetMudPart(0);
+             });
+         }},
+        {"FoamCleaning",
+         [this] {
+             auto& t = AddTask<FoamCleaning>("bare");
+             return std::function<void()>([&t] { t.Complete(); });
+         }},
+    };
+    for (const Bare& row : rows) {
+        SCOPED_TRACE(row.task);
+        NewStage();
+        const std::function<void()> end = row.makeEnd();
+        Frames(kArmingFrames + 2);
+        input().Press(ScreenOf(1, 1));
+        Frames(2);
+        end();
+        Frames(40);
+        input().Release(ScreenOf(1, 1));
+        Frames(1);
+        EXPECT_EQ(completions, 1);
     }
 }
 
