@@ -115,6 +115,7 @@ void Autoplay::WorkTask(CarStage& stage, zTask& task) {
         Tap(OnScreen(part->transform().position(), stage._overlayCamera.get()));
         return;
     }
+    if (SweepInsects(task)) return;
     for (const ScratchController* card : task.gameObject().GetComponentsInChildren<ScratchController>())
         if (card->scratchCardInput && !card->isComplete) {
             Stroke(*card);

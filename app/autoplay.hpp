@@ -49,6 +49,9 @@ private:
     void Tap(engine::Vector2 at);
     void TapUi(const engine::Component& element);
     void Stroke(const ScratchController& card);
+    // Holds over each insect still sitting on the vehicle in turn; false when
+    // there is none.
+    bool SweepInsects(const zTask& task);
     // Through the main camera unless another is given.
     engine::Vector2 OnScreen(const engine::Vector3& world, const engine::Camera* camera = nullptr) const;
 

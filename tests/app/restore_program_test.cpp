@@ -33,6 +33,7 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) started"));
     EXPECT_TRUE(Has(first.out, "part chosen for vehicle 1 (Pickup)"));
     EXPECT_TRUE(Has(first.out, "ad shown: rewarded video"));
+    EXPECT_TRUE(Has(first.out, "task 1 of 3 \"Buff the body\" done"));
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) restored"));
     EXPECT_FALSE(Has(first.out, "vehicle 2 (Bus) started")) << "one vehicle was asked for";
     EXPECT_FALSE(Has(first.out, "ad shown: app-open ad")) << "nothing was played before this launch";
@@ -45,8 +46,14 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(second.out, "ad shown: app-open ad")) << "a returning player gets the app-open offer";
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) started")) << second.out;
     EXPECT_FALSE(Has(second.out, "vehicle 1 (Pickup) started"));
+    for (const char* done :
+         {"task 1 of 4 \"Spray the insects off\" done", "task 2 of 4 \"Rinse the foam\" done",
+          "task 3 of 4 \"Blow the dust off\" done", "task 4 of 4 \"Vacuum the floor\" done",
+          "task 1 of 2 \"Buff the sides\" done", "task 2 of 2 \"Foam the sides\" done"})
+        EXPECT_TRUE(Has(second.out, done)) << done;
+    EXPECT_FALSE(Has(second.out, "warning:")) << second.out;
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) restored"));
-    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (2 stages)"));
+    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (4 stages)"));
 
     engine::FileKeyValueStore store(Data());
     EXPECT_EQ(store.GetInt("LevelUnlock"), 2);
@@ -57,7 +64,7 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
 TEST_F(RestoreProgram, QuietPrintsOnlyTheSummary) {
     const auto run = RunRestore({"--quiet", "--data", Data().string()}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "summary: 2 vehicles restored (6 stages)")) << run.out;
+    EXPECT_TRUE(Has(run.out, "summary: 2 vehicles restored (8 stages)")) << run.out;
     EXPECT_FALSE(Has(run.out, "["));
 }
 

@@ -21,6 +21,7 @@
 #include "game/tools/scratch_controller.hpp"
 #include "game/tools/z_tool.hpp"
 #include "tests/game/support/game_world.hpp"
+#include "tests/game/support/unit_card.hpp"
 
 namespace {
 
@@ -28,25 +29,10 @@ using engine::Vector2;
 using engine::Vector3;
 using game_test::GameWorld;
 using game_test::StageBuilder;
+using game_test::UnitCard;
 
-// The main camera sits at (0, 0, -10) with size 5 over a 1080 x 1920 screen:
-// 192 screen pixels to a world unit, the world origin at the screen centre.
 Vector2 ScreenOf(float x, float y) {
-    return {540.0f + 192.0f * x, 960.0f + 192.0f * y};
-}
-
-// A one-unit card, 100 x 100 sprite pixels, that the player wipes off.
-ScratchController& Card(engine::GameObject& parent, const std::string& name, Vector3 at) {
-    auto& object = parent.CreateChild(name);
-    object.transform().SetPosition(at);
-    object.AddComponent<engine::SpriteRenderer>().SetSprite(
-        engine::Sprite::Create(name, {0, 0, 100, 100}, 100));
-    auto& mask = object.AddComponent<engine::ScratchMask>();
-    mask.SetBrushRadius(30);
-    auto& controller = object.AddComponent<ScratchController>();
-    controller._scratchCardManager = &mask;
-    controller.isPercentage = true;
-    return controller;
+    return GameWorld::PhoneScreenOf(x, y);
 }
 
 engine::GameObject& TaskObject(engine::GameObject& root, const std::string& name) {
@@ -62,7 +48,7 @@ StageBuilder TapThenWipe() {
         auto& wipeObject = TaskObject(root, "wipe");
         auto& wipe = wipeObject.AddComponent<zTask>();
         wipe.isProgression = true;
-        ScratchController& card = Card(wipeObject, "dust", {0, 0, 0});
+        ScratchController& card = UnitCard(wipeObject, "dust", {0, 0, 0});
         wipe._scratchCardManagers.push_back(card._scratchCardManager);
         card.onScratchComplete.AddAuthored(engine::Ref<zTask>(wipe), &zTask::OnTaskComplete, 0);
         stage._tasks.push_back(&wipe);
@@ -85,7 +71,7 @@ StageBuilder SprayFourMats() {
         const std::vector<Vector3> spots = {
             {-1.5f, 1.5f, 0}, {1.5f, 1.5f, 0}, {-1.5f, -1.5f, 0}, {1.5f, -1.5f, 0}};
         for (std::size_t i = 0; i < spots.size(); ++i) {
-            ScratchController& card = Card(object, "mat" + std::to_string(i), spots[i]);
+            ScratchController& card = UnitCard(object, "mat" + std::to_string(i), spots[i]);
             mats._scratchCardManagers.push_back(card._scratchCardManager);
             card.onScratchComplete.AddAuthored(engine::Ref<MatsClean>(mats), &MatsClean::OnScratchRemoved);
         }

@@ -36,6 +36,13 @@ using StageBuilder = std::function<void(engine::GameObject& root, CarStage& stag
 struct GameWorld {
     static constexpr double kFrame = 1.0 / 64;
 
+    // Where a world point shows on the portrait phone screen (1080 x 1920)
+    // under the main camera at (0, 0, -10) of size 5: 192 screen pixels to a
+    // world unit, the world origin at the screen centre.
+    static engine::Vector2 PhoneScreenOf(float x, float y) {
+        return {540.0f + 192.0f * x, 960.0f + 192.0f * y};
+    }
+
     using Setup = std::function<void(GameWorld&)>;
 
     GameWorld(engine::KeyValueStore& store, const std::vector<std::vector<StageBuilder>>& vehicles,
