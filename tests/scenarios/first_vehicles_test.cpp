@@ -21,39 +21,16 @@
 #include "game/tools/scratch_controller.hpp"
 #include "game/tools/z_tool.hpp"
 #include "tests/game/support/game_world.hpp"
+#include "tests/scenarios/player_hands.hpp"
 
 namespace {
 
-using engine::Vector2;
 using engine::Vector3;
 using game_test::GameWorld;
 using game_test::StageBuilder;
-
-// The main camera sits at (0, 0, -10) with size 5 over a 1080 x 1920 screen:
-// 192 screen pixels to a world unit, the world origin at the screen centre.
-Vector2 ScreenOf(float x, float y) {
-    return {540.0f + 192.0f * x, 960.0f + 192.0f * y};
-}
-
-// A one-unit card, 100 x 100 sprite pixels, that the player wipes off.
-ScratchController& Card(engine::GameObject& parent, const std::string& name, Vector3 at) {
-    auto& object = parent.CreateChild(name);
-    object.transform().SetPosition(at);
-    object.AddComponent<engine::SpriteRenderer>().SetSprite(
-        engine::Sprite::Create(name, {0, 0, 100, 100}, 100));
-    auto& mask = object.AddComponent<engine::ScratchMask>();
-    mask.SetBrushRadius(30);
-    auto& controller = object.AddComponent<ScratchController>();
-    controller._scratchCardManager = &mask;
-    controller.isPercentage = true;
-    return controller;
-}
-
-engine::GameObject& TaskObject(engine::GameObject& root, const std::string& name) {
-    auto& object = root.CreateChild(name);
-    object.SetActive(false);
-    return object;
-}
+using scenario::Card;
+using scenario::OneTap;
+using scenario::TaskObject;
 
 // A tap task, then a task that follows one wiped card.
 StageBuilder TapThenWipe() {
@@ -94,12 +71,6 @@ StageBuilder SprayFourMats() {
     };
 }
 
-StageBuilder OneTap() {
-    return [](engine::GameObject& root, CarStage& stage) {
-        stage._tasks.push_back(&TaskObject(root, "tap").AddComponent<BasicTask>());
-    };
-}
-
 class Player {
 public:
     explicit Player(GameWorld& world) : world_(world) {}
@@ -107,48 +78,23 @@ public:
     // Looks at the running task and does what it asks: taps a tap task,
     // wipes the first card that is ready, or waits.
     void Act() {
-        CarStage* stage = world_.manager->tempStage.get();
-        zTask* task = stage ? stage->currentTask.get() : nullptr;
-        if (!task || !task->gameObject().activeInHierarchy()) return;
+        zTask* task = scenario::ShownTask(world_);
+        if (!task) return;
         if (dynamic_cast<BasicTask*>(task)) {
             world_.Tap();
             ++taps;
             return;
         }
-        for (ScratchController* card : task->gameObject().GetComponentsInChildren<ScratchController>())
-            if (card->scratchCardInput && !card->isComplete) {
-                Wipe(card->transform().position());
-                ++wipes;
-                return;
-            }
+        if (scenario::WipeReadyCard(world_, *task)) {
+            ++wipes;
+            return;
+        }
     }
 
     int taps = 0;
     int wipes = 0;
 
 private:
-    // One held stroke, row by row over the card, a point a frame.
-    void Wipe(Vector3 centre) {
-        bool first = true;
-        bool right = true;
-        for (float dy : {-0.4f, -0.15f, 0.1f, 0.35f}) {
-            for (int step = 0; step <= 14; ++step) {
-                const float dx = (right ? -0.7f : 0.7f) + (right ? 0.1f : -0.1f) * static_cast<float>(step);
-                const Vector2 at = ScreenOf(centre.x + dx, centre.y + dy);
-                if (first) {
-                    world_.input.Press(at);
-                    first = false;
-                } else {
-                    world_.input.Move(at);
-                }
-                world_.scene.Step(GameWorld::kFrame);
-            }
-            right = !right;
-        }
-        world_.input.Release(world_.input.pointerPosition());
-        world_.scene.Step(GameWorld::kFrame);
-    }
-
     GameWorld& world_;
 };
 
