@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/demo_builders.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
@@ -43,60 +44,13 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
 
-using StageBuilder = std::function<void(GameObject& root, CarStage& stage)>;
-
-constexpr float kPixelsPerUnit = 100.0f;
-constexpr float kBrushPixels = 30.0f;
-
-// Sprite pixels of a card `width` x `height` world units.
-engine::Sprite CardSprite(const std::string& name, float width, float height) {
-    return engine::Sprite::Create(name, {0, 0, width * kPixelsPerUnit, height * kPixelsPerUnit},
-                                  kPixelsPerUnit);
-}
-
-GameObject& Picture(GameObject& parent, const std::string& name, Vector3 at, float width, float height) {
-    GameObject& object = parent.CreateChild(name);
-    object.transform().SetPosition(at);
-    object.AddComponent<engine::SpriteRenderer>().SetSprite(CardSprite(name, width, height));
-    return object;
-}
-
-GameObject& Hidden(GameObject& parent, const std::string& name) {
-    GameObject& object = parent.CreateChild(name);
-    object.SetActive(false);
-    return object;
-}
-
-// A task object, switched off until the stage reaches it.
-template <class T>
-T& AddTask(GameObject& root, CarStage& stage, const std::string& name) {
-    GameObject& object = Hidden(root, name);
-    T& task = object.AddComponent<T>();
-    stage._tasks.push_back(&task);
-    return task;
-}
-
-// A scratch-off card with its controller. With a `tool` the card is worked
-// under the tool's tip; without one under the finger.
-ScratchController& Card(GameObject& parent, const std::string& name, Vector3 at, float width, float height,
-                        engine::ScratchMode mode = engine::ScratchMode::Erase, GameObject* tool = nullptr) {
-    GameObject& object = Picture(parent, name, at, width, height);
-    auto& mask = object.AddComponent<engine::ScratchMask>();
-    mask.SetMode(mode);
-    mask.SetBrushRadius(kBrushPixels);
-    auto& controller = object.AddComponent<ScratchController>();
-    controller._scratchCardManager = &mask;
-    controller.isPercentage = true;
-    controller.isHaptic = true;
-    if (tool) controller.tool = tool;
-    return controller;
-}
-
-engine::AudioSource& Sound(GameObject& parent, const std::string& clip, float seconds) {
-    auto& source = parent.CreateChild(clip + " sound").AddComponent<engine::AudioSource>();
-    source.SetClip(engine::AudioClip::Create(clip, seconds));
-    return source;
-}
+using demo::AddTask;
+using demo::Card;
+using demo::CardSprite;
+using demo::Hidden;
+using demo::Picture;
+using demo::Sound;
+using demo::StageBuilder;
 
 // One variant of a part kind, as its options and its displays show it.
 engine::Sprite Variant(const std::string& part, int index) {
