@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/demo_builders.hpp"
+#include "app/demo_yard.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
@@ -332,7 +333,10 @@ std::vector<DemoVehicle> DemoVehicles() {
              "pickup on jacks",
              {[](auto& r, auto& s) { TapTask(r, s, "Jack it up"); },
               [tyres](auto& r, auto& s) { ChoiceTask(r, s, tyres); }}},
-            {"Paint", "bare pickup", {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintCarTask}},
+            {"Yard", "pickup in the yard", {demo::YardTrashTask, demo::YardMossTask, demo::YardMudTask}},
+            {"Paint",
+             "bare pickup",
+             {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintCarTask, demo::PickupSendOffTask}},
         }));
     vehicles.push_back(Vehicle(
         "Bus", {paint},
@@ -343,7 +347,10 @@ std::vector<DemoVehicle> DemoVehicles() {
                   TapPartTask(r, s, "Open the door", {1.5f, -2, 0});
               },
               SoapSeatTask, BuffSeatTask}},
-            {"Paint", "bare bus", {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask}},
+            {"Roof", "bus roof", {demo::RoofMossTask, demo::RoofMudTask}},
+            {"Paint",
+             "bare bus",
+             {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask, demo::BusSendOffTask}},
         }));
     return vehicles;
 }

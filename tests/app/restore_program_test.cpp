@@ -36,7 +36,9 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) restored"));
     EXPECT_FALSE(Has(first.out, "vehicle 2 (Bus) started")) << "one vehicle was asked for";
     EXPECT_FALSE(Has(first.out, "ad shown: app-open ad")) << "nothing was played before this launch";
-    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (4 stages)"));
+    EXPECT_TRUE(Has(first.out, "stage 4 of 5 \"Yard\" done")) << "trash, tree, moss and mud";
+    EXPECT_TRUE(Has(first.out, "task 3 of 3 \"Send off the pickup\" done"));
+    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (5 stages)"));
     EXPECT_TRUE(Has(first.out, "the next run starts at vehicle 2 (Bus), stage 1"));
     EXPECT_EQ(first.err, "");
 
@@ -46,7 +48,9 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) started")) << second.out;
     EXPECT_FALSE(Has(second.out, "vehicle 1 (Pickup) started"));
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) restored"));
-    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (2 stages)"));
+    EXPECT_TRUE(Has(second.out, "stage 2 of 3 \"Roof\" done"));
+    EXPECT_TRUE(Has(second.out, "task 3 of 3 \"Send off the bus\" done"));
+    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (3 stages)"));
 
     engine::FileKeyValueStore store(Data());
     EXPECT_EQ(store.GetInt("LevelUnlock"), 2);
@@ -57,7 +61,7 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
 TEST_F(RestoreProgram, QuietPrintsOnlyTheSummary) {
     const auto run = RunRestore({"--quiet", "--data", Data().string()}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "summary: 2 vehicles restored (6 stages)")) << run.out;
+    EXPECT_TRUE(Has(run.out, "summary: 2 vehicles restored (8 stages)")) << run.out;
     EXPECT_FALSE(Has(run.out, "["));
 }
 
