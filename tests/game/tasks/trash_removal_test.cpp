@@ -45,6 +45,14 @@ protected:
         return trash;
     }
 
+    int ClickHaptics() const {
+        int n = 0;
+        for (const auto& call : services.device.Commands())
+            if (call == services::DeviceCall{services::HapticPlayed{services::HapticFeedback::Selection}})
+                ++n;
+        return n;
+    }
+
     void Tap(float x, float y) {
         input().Press(ScreenOf(x, y));
         Frames(1);
@@ -108,6 +116,7 @@ TEST_F(TrashTest, ThreeItemsAreOfferedOneAfterTheOthersReportAndTheLastEndsTheTa
          {0.0f, 1, {{"two lines", true}}}},
     });
     EXPECT_EQ(engine::AudioLog::Of(scene).plays().size(), 1u) << "the box's own sound";
+    EXPECT_EQ(ClickHaptics(), 3) << "one click for each piece thrown off, none for an ignored tap";
 }
 
 TEST_F(TrashTest, GroupsSetOffApartGrowThenGlideAndArriveAfterTheReport) {
