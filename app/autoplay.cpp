@@ -18,6 +18,7 @@
 #include "game/rewards/canvas_reward.hpp"
 #include "game/screens/ui_gameplay.hpp"
 #include "game/screens/ui_home.hpp"
+#include "game/tasks/level2/trash.hpp"
 #include "game/tools/scratch_controller.hpp"
 #include "game/tools/tap_on_collider.hpp"
 
@@ -116,6 +117,13 @@ void Autoplay::WorkTask(CarStage& stage, zTask& task) {
         return;
     }
     if (SweepInsects(task)) return;
+    // Trash answers taps through the main camera, and only the ringed piece.
+    for (const auto* trash : task.gameObject().GetComponentsInChildren<Quillon::Velvane::Level2::Trash>())
+        if (Shown(trash) && !trash->isCompleted && trash->circleMark &&
+            trash->circleMark->activeInHierarchy()) {
+            Tap(OnScreen(trash->transform().position()));
+            return;
+        }
     for (const ScratchController* card : task.gameObject().GetComponentsInChildren<ScratchController>())
         if (card->scratchCardInput && !card->isComplete) {
             Stroke(*card);

@@ -6,6 +6,7 @@
 
 #include "app/demo_builders.hpp"
 #include "app/demo_wash.hpp"
+#include "app/demo_yard.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
@@ -333,9 +334,11 @@ std::vector<DemoVehicle> DemoVehicles() {
              "pickup on jacks",
              {[](auto& r, auto& s) { TapTask(r, s, "Jack it up"); },
               [tyres](auto& r, auto& s) { ChoiceTask(r, s, tyres); }}},
+            {"Yard", "pickup in the yard", {demo::YardTrashTask, demo::YardMossTask, demo::YardMudTask}},
             {"Paint",
              "bare pickup",
-             {demo::CarBuffTask, [paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintCarTask}},
+             {demo::CarBuffTask, [paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintCarTask,
+              demo::PickupSendOffTask}},
         }));
     vehicles.push_back(Vehicle(
         "Bus", {paint},
@@ -348,7 +351,10 @@ std::vector<DemoVehicle> DemoVehicles() {
               SoapSeatTask, BuffSeatTask}},
             {"Wash", "dusty bus", demo::BusWashTasks()},
             {"Sides", "bus sides", demo::BusSidesTasks()},
-            {"Paint", "bare bus", {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask}},
+            {"Roof", "bus roof", {demo::RoofMossTask, demo::RoofMudTask}},
+            {"Paint",
+             "bare bus",
+             {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask, demo::BusSendOffTask}},
         }));
     return vehicles;
 }

@@ -115,6 +115,11 @@ void Observer::OnLog(const engine::LogEntry& entry) {
         if (CarStage* stage = stage_.get()) ReadTaskEnd(*stage);
         return;
     }
+    // The level manager lets a stage go with one of these; a last task that
+    // finished the stage by calling the level manager itself (a send-off)
+    // never went through the stage, so this is where it ends.
+    if (entry.text == "FadeLoading" || entry.text == "End Car")
+        if (CarStage* stage = stage_.get()) LetGo(*stage);
     // The level manager says so once the last stage of a vehicle is through.
     if (entry.text == "End Car") {
         ++vehiclesRestored_;
@@ -170,22 +175,32 @@ void Observer::WatchStage() {
 // The stage counts its tasks up as each one ends; past the last, the stage is through.
 void Observer::ReadTaskEnd(CarStage& stage) {
     if (task_) WatchProgress(stage);
-    if (taskIndex_ >= 0 && stage.idStage > taskIndex_) {
-        Say(TaskName(static_cast<std::size_t>(taskIndex_)) + " done");
-        if (!stageDone_ && stage.idStage >= static_cast<int>(stage._tasks.size())) {
-            stageDone_ = true;
-            ++stagesDone_;
-            Say(StageName(stageVehicle_, stageIndex_) + " done");
-        }
-        taskIndex_ = -1;
-        task_ = nullptr;
+    if (taskIndex_ >= 0 && stage.idStage > taskIndex_)
+        EndWatchedTask(stage.idStage >= static_cast<int>(stage._tasks.size()));
+}
+
+void Observer::LetGo(CarStage& stage) {
+    ReadTaskEnd(stage);
+    if (!stageDone_ && taskIndex_ >= 0 && taskIndex_ == static_cast<int>(stage._tasks.size()) - 1)
+        EndWatchedTask(true);
+}
+
+void Observer::EndWatchedTask(bool stageThrough) {
+    Say(TaskName(static_cast<std::size_t>(taskIndex_)) + " done");
+    if (stageThrough && !stageDone_) {
+        stageDone_ = true;
+        ++stagesDone_;
+        Say(StageName(stageVehicle_, stageIndex_) + " done");
     }
+    taskIndex_ = -1;
+    task_ = nullptr;
 }
 
 void Observer::WatchTask(CarStage& stage) {
     ReadTaskEnd(stage);
     zTask* current = stage.currentTask.get();
-    if (current && current != task_.get() && stage.idStage < static_cast<int>(stage._tasks.size())) {
+    if (current && current != task_.get() && !stageDone_ &&
+        stage.idStage < static_cast<int>(stage._tasks.size())) {
         task_ = current;
         taskIndex_ = stage.idStage;
         nextProgressMark_ = 0.25f;

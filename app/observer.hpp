@@ -50,6 +50,10 @@ private:
     void WatchStage();
     void WatchTask(CarStage& stage);
     void ReadTaskEnd(CarStage& stage);
+    // The level manager is letting the stage go.
+    void LetGo(CarStage& stage);
+    // The watched task is over; with `stageThrough`, so is its stage.
+    void EndWatchedTask(bool stageThrough);
     void WatchProgress(CarStage& stage);
     void WatchPartChoice();
     void WatchNextLevelButton();

@@ -52,6 +52,18 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     return SlerpUnclamped(a, b, Mathf::Clamp01(t));
 }
 
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& bIn, float t) {
+    t = Mathf::Clamp01(t);
+    const float sign = Dot(a, bIn) < 0.0f ? -1.0f : 1.0f;
+    const float wa = 1.0f - t;
+    const float wb = t * sign;
+    const Quaternion blend{a.x * wa + bIn.x * wb, a.y * wa + bIn.y * wb, a.z * wa + bIn.z * wb,
+                           a.w * wa + bIn.w * wb};
+    // Already unit (always so at the ends for unit inputs): dividing by a norm
+    // a rounding away from 1 would only move the last bits.
+    return std::fabs(Dot(blend, blend) - 1.0f) <= 1e-6f ? blend : Normalize(blend);
+}
+
 Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& bIn, float t) {
     Quaternion b = bIn;
     float cosTheta = Dot(a, b);

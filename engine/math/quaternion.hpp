@@ -29,6 +29,10 @@ struct Quaternion {
     // Shortest-arc interpolation; t is clamped to [0, 1].
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    // Normalised linear blend, the short way round; t is clamped to [0, 1]. Cheaper
+    // than Slerp and off its constant speed by a little between the ends; unit
+    // inputs come back unchanged at 0 and 1.
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion Normalize(const Quaternion& q);
 
     Vector3 eulerAngles() const;

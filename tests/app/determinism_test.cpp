@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint64_t kPinnedHash = 0x19b11a1258e273a7ull;
+constexpr std::uint64_t kPinnedHash = 0x47aaac043bcdefe6ull;
 
 std::uint64_t Fnv1a(const std::string& text, std::uint64_t hash = 14695981039346656037ull) {
     for (unsigned char c : text) {

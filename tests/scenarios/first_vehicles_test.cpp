@@ -21,25 +21,16 @@
 #include "game/tools/scratch_controller.hpp"
 #include "game/tools/z_tool.hpp"
 #include "tests/game/support/game_world.hpp"
-#include "tests/game/support/unit_card.hpp"
+#include "tests/scenarios/player_hands.hpp"
 
 namespace {
 
-using engine::Vector2;
 using engine::Vector3;
 using game_test::GameWorld;
 using game_test::StageBuilder;
-using game_test::UnitCard;
-
-Vector2 ScreenOf(float x, float y) {
-    return GameWorld::PhoneScreenOf(x, y);
-}
-
-engine::GameObject& TaskObject(engine::GameObject& root, const std::string& name) {
-    auto& object = root.CreateChild(name);
-    object.SetActive(false);
-    return object;
-}
+using scenario::Card;
+using scenario::OneTap;
+using scenario::TaskObject;
 
 // A tap task, then a task that follows one wiped card.
 StageBuilder TapThenWipe() {
@@ -48,7 +39,7 @@ StageBuilder TapThenWipe() {
         auto& wipeObject = TaskObject(root, "wipe");
         auto& wipe = wipeObject.AddComponent<zTask>();
         wipe.isProgression = true;
-        ScratchController& card = UnitCard(wipeObject, "dust", {0, 0, 0});
+        ScratchController& card = Card(wipeObject, "dust", {0, 0, 0});
         wipe._scratchCardManagers.push_back(card._scratchCardManager);
         card.onScratchComplete.AddAuthored(engine::Ref<zTask>(wipe), &zTask::OnTaskComplete, 0);
         stage._tasks.push_back(&wipe);
@@ -71,18 +62,12 @@ StageBuilder SprayFourMats() {
         const std::vector<Vector3> spots = {
             {-1.5f, 1.5f, 0}, {1.5f, 1.5f, 0}, {-1.5f, -1.5f, 0}, {1.5f, -1.5f, 0}};
         for (std::size_t i = 0; i < spots.size(); ++i) {
-            ScratchController& card = UnitCard(object, "mat" + std::to_string(i), spots[i]);
+            ScratchController& card = Card(object, "mat" + std::to_string(i), spots[i]);
             mats._scratchCardManagers.push_back(card._scratchCardManager);
             card.onScratchComplete.AddAuthored(engine::Ref<MatsClean>(mats), &MatsClean::OnScratchRemoved);
         }
         mats.onStageCompleted.AddAuthored(engine::Ref<zTask>(mats), &zTask::OnTaskComplete, 0);
         stage._tasks.push_back(&mats);
-    };
-}
-
-StageBuilder OneTap() {
-    return [](engine::GameObject& root, CarStage& stage) {
-        stage._tasks.push_back(&TaskObject(root, "tap").AddComponent<BasicTask>());
     };
 }
 
@@ -93,48 +78,23 @@ public:
     // Looks at the running task and does what it asks: taps a tap task,
     // wipes the first card that is ready, or waits.
     void Act() {
-        CarStage* stage = world_.manager->tempStage.get();
-        zTask* task = stage ? stage->currentTask.get() : nullptr;
-        if (!task || !task->gameObject().activeInHierarchy()) return;
+        zTask* task = scenario::ShownTask(world_);
+        if (!task) return;
         if (dynamic_cast<BasicTask*>(task)) {
             world_.Tap();
             ++taps;
             return;
         }
-        for (ScratchController* card : task->gameObject().GetComponentsInChildren<ScratchController>())
-            if (card->scratchCardInput && !card->isComplete) {
-                Wipe(card->transform().position());
-                ++wipes;
-                return;
-            }
+        if (scenario::WipeReadyCard(world_, *task)) {
+            ++wipes;
+            return;
+        }
     }
 
     int taps = 0;
     int wipes = 0;
 
 private:
-    // One held stroke, row by row over the card, a point a frame.
-    void Wipe(Vector3 centre) {
-        bool first = true;
-        bool right = true;
-        for (float dy : {-0.4f, -0.15f, 0.1f, 0.35f}) {
-            for (int step = 0; step <= 14; ++step) {
-                const float dx = (right ? -0.7f : 0.7f) + (right ? 0.1f : -0.1f) * static_cast<float>(step);
-                const Vector2 at = ScreenOf(centre.x + dx, centre.y + dy);
-                if (first) {
-                    world_.input.Press(at);
-                    first = false;
-                } else {
-                    world_.input.Move(at);
-                }
-                world_.scene.Step(GameWorld::kFrame);
-            }
-            right = !right;
-        }
-        world_.input.Release(world_.input.pointerPosition());
-        world_.scene.Step(GameWorld::kFrame);
-    }
-
     GameWorld& world_;
 };
 

@@ -58,6 +58,39 @@ TEST(Quaternion, InverseUndoesAndAngleMeasures) {
     EXPECT_NEAR(half.eulerAngles().z, 45, 1e-2);
 }
 
+TEST(Quaternion, LerpIsExactAtItsEndsAndClampsBeyondThem) {
+    const Quaternion a = Quaternion::Euler(10, 20, 30);
+    const Quaternion b = Quaternion::Euler(0, 0, 80);
+    ASSERT_GT(Quaternion::Dot(a, b), 0.0f);
+    EXPECT_EQ(Quaternion::Lerp(a, b, 0.0f), a);
+    EXPECT_EQ(Quaternion::Lerp(a, b, 1.0f), b);
+    EXPECT_EQ(Quaternion::Lerp(a, b, -2.0f), a);
+    EXPECT_EQ(Quaternion::Lerp(a, b, 3.0f), b);
+}
+
+TEST(Quaternion, LerpMeetsSlerpHalfWayAndComesBackUnit) {
+    const Quaternion a = Quaternion::identity();
+    const Quaternion b = Quaternion::Euler(0, 0, 120);
+    const Quaternion half = Quaternion::Lerp(a, b, 0.5f);
+    const Quaternion slerp = Quaternion::Slerp(a, b, 0.5f);
+    EXPECT_NEAR(half.x, slerp.x, 1e-6f);
+    EXPECT_NEAR(half.y, slerp.y, 1e-6f);
+    EXPECT_NEAR(half.z, slerp.z, 1e-6f);
+    EXPECT_NEAR(half.w, slerp.w, 1e-6f);
+    EXPECT_NEAR(Quaternion::Dot(half, half), 1.0f, 1e-6f)
+        << "the blend of two unit rotations is shorter than 1";
+}
+
+TEST(Quaternion, LerpGoesTheShortWayRound) {
+    // 190 degrees one way is 170 the other: the quaternions' dot is negative.
+    const Quaternion a = Quaternion::identity();
+    const Quaternion b = Quaternion::Euler(0, 0, 190);
+    ASSERT_LT(Quaternion::Dot(a, b), 0.0f);
+    EXPECT_NEAR(Quaternion::Lerp(a, b, 0.5f).eulerAngles().z, 275.0f, 1e-3f) << "half of -170, not of 190";
+    const Quaternion end = Quaternion::Lerp(a, b, 1.0f);
+    EXPECT_EQ(end, Quaternion(-b.x, -b.y, -b.z, -b.w)) << "the same rotation as b, from a's side";
+}
+
 struct ScalarCase {
     const char* what;
     float got;

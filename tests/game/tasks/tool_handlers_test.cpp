@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "game/tasks/bus_level/moss_removal.hpp"
+#include "game/tasks/bus_level/mud_removal.hpp"
 #include "game/tasks/global/mats_clean.hpp"
 #include "game/tasks/global/mats_soap.hpp"
+#include "game/tasks/level2/moss_removal.hpp"
+#include "game/tasks/level2/mud_removal.hpp"
 #include "tests/game/tasks/task_world.hpp"
 
 namespace {
 
+using tasks_test::kArmingFrames;
 using tasks_test::TaskWorld;
 
 class ToolHandlersTest : public TaskWorld {
@@ -35,6 +40,31 @@ protected:
         return {&task, &bottle.AddComponent<zTool>()};
     }
 
+    // A moss or mud task with its gun and, unless told otherwise, its jet.
+    template <class T>
+    static Made MakeWaterTask(ToolHandlersTest& w, bool withGun = true, bool withJet = true) {
+        T& task = w.AddTask<T>("water task");
+        zTool* gun = nullptr;
+        if (withGun) {
+            engine::GameObject& object = w.Part(task.gameObject(), "gun");
+            gun = &object.AddComponent<zTool>();
+            task.waterGun = gun;
+        }
+        if (withJet) task.waterParticles = &w.Part(task.gameObject(), "jet", false);
+        return {&task, gun};
+    }
+
+    using WaterMaker = Made (*)(ToolHandlersTest&, bool, bool);
+    static const std::vector<std::pair<std::string, WaterMaker>>& WaterTasks() {
+        static const std::vector<std::pair<std::string, WaterMaker>> tasks = {
+            {"Level2.MossRemoval", &MakeWaterTask<Quillon::Velvane::Level2::MossRemoval>},
+            {"Level2.MudRemoval", &MakeWaterTask<Quillon::Velvane::Level2::MudRemoval>},
+            {"BusLevel.MossRemoval", &MakeWaterTask<Quillon::Velvane::BusLevel::MossRemoval>},
+            {"BusLevel.MudRemoval", &MakeWaterTask<Quillon::Velvane::BusLevel::MudRemoval>},
+        };
+        return tasks;
+    }
+
     static void ExpectPairs(const zTool& tool, std::size_t pairs, const std::string& when) {
         EXPECT_EQ(tool.OnToolUsed.count(), pairs) << when;
         EXPECT_EQ(tool.OnToolUsedEnd.count(), pairs) << when;
@@ -42,10 +72,12 @@ protected:
 };
 
 TEST_F(ToolHandlersTest, ATaskSwitchedOffAndOnKeepsExactlyOnePairOfHandlers) {
-    const std::vector<std::pair<std::string, Maker>> tasks = {
+    std::vector<std::pair<std::string, Maker>> tasks = {
         {"MatsClean", &ToolHandlersTest::MakeMatsClean},
         {"MatsSoap", &ToolHandlersTest::MakeMatsSoap},
     };
+    for (const auto& [name, make] : WaterTasks())
+        tasks.emplace_back(name, [make = make](ToolHandlersTest& w) { return make(w, true, true); });
     for (const auto& [name, make] : tasks) {
         SCOPED_TRACE(name);
         stage->_tasks.clear();
@@ -89,6 +121,56 @@ TEST_F(ToolHandlersTest, ADestroyedToolLeavesTheTaskSafeToSwitch) {
     made.task->gameObject().SetActive(true);
     Frames(2);
     EXPECT_FALSE(static_cast<MatsSoap*>(made.task)->spray) << "the bottle carries no tool any more";
+}
+
+TEST_F(ToolHandlersTest, TheWaterJetShowsExactlyWhileTheArmedGunSprays) {
+    for (const auto& [name, make] : WaterTasks()) {
+        SCOPED_TRACE(name);
+        NewStage();
+        const Made made = make(*this, true, true);
+        Frames(1);
+        // The bus's mud task puts the gun away when switched on; its content
+        // hands it over.
+        made.tool->gameObject().SetActive(true);
+        input().Press(ScreenOf(1, 1));
+        Frames(kArmingFrames - 1);
+        EXPECT_FALSE(probes["jet"]()) << "the gun is still arming";
+        Frames(1);
+        EXPECT_TRUE(probes["jet"]()) << "armed and pressed";
+        Frames(3);
+        EXPECT_TRUE(probes["jet"]()) << "on for every frame of the press";
+        input().Release(ScreenOf(1, 1));
+        Frames(1);
+        EXPECT_FALSE(probes["jet"]()) << "off at the release";
+        level->isPlay = false;
+        input().Press(ScreenOf(1, 1));
+        Frames(2);
+        EXPECT_FALSE(probes["jet"]()) << "a press with play off is not spraying";
+        input().Release(ScreenOf(1, 1));
+        level->isPlay = true;
+    }
+}
+
+TEST_F(ToolHandlersTest, AWaterTaskWithoutGunOrJetIsSafeToSwitchAndSpray) {
+    for (const auto& [name, make] : WaterTasks()) {
+        SCOPED_TRACE(name);
+        NewStage();
+        log.Clear();
+        const Made gunless = make(*this, false, true);
+        Frames(2);
+        EXPECT_EQ(log.Count("no water gun"), 1) << "one warning for the switch-on";
+
+        NewStage();
+        const Made jetless = make(*this, true, false);
+        Frames(1);
+        jetless.tool->gameObject().SetActive(true);
+        input().Press(ScreenOf(1, 1));
+        Frames(kArmingFrames + 2);
+        input().Release(ScreenOf(1, 1));
+        Frames(1);
+        ExpectPairs(*jetless.tool, 1, "the handlers are on and did nothing");
+        EXPECT_EQ(gunless.tool, nullptr);
+    }
 }
 
 }  // namespace
