@@ -138,8 +138,15 @@ int RunGame(const Options& options, std::vector<DemoVehicle> table, std::ostream
         store = std::make_unique<engine::FileKeyValueStore>(folder);
     }
     if (!store->IsPersisting()) {
-        err << "restore: cannot keep the progress: the saved progress in " << store->FilePath().string()
-            << " can be neither read nor set aside; it is left as it is\n";
+        err << "restore: cannot keep the progress: the saved progress in " << store->FilePath().string() << ' '
+            << store->Problem() << "; it is left as it is\n";
+        return kExitDataFolder;
+    }
+    // A folder that takes a scratch file may still refuse the store's own
+    // write (its temporary name taken by a folder, a file-size limit): found
+    // now, not after a vehicle was played for nothing.
+    if (!store->SaveNow()) {
+        err << "restore: cannot keep the progress: " << store->Problem() << '\n';
         return kExitDataFolder;
     }
 
