@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadOptions,
                                            BadLine{{"--vehicles", "two"}, "--vehicles needs a whole number"},
                                            BadLine{{"--vehicles", "3x"}, "--vehicles needs a whole number"},
                                            BadLine{{"--vehicles"}, "--vehicles needs a value"},
+                                           BadLine{{"--vehicles", "--quiet"}, "not the option --quiet"},
+                                           BadLine{{"--vehicles", "10001"}, "from 1 to 10000"},
                                            BadLine{{"--data", "elsewhere"}, "--data given twice"},
                                            BadLine{{"--quiet=yes"}, "--quiet takes no value"},
                                            BadLine{{"play"}, "unexpected argument \"play\""}));
