@@ -45,7 +45,7 @@ protected:
 
     engine::MemoryKeyValueStore store;
     engine::Scene scene;
-    services::StandInServices services{scene.mainThreadQueue()};
+    services::StandInServices services{scene};
 };
 
 TEST_F(AudioManagerTest, SwitchesDefaultOnAndReadOnlyOneAsOn) {
