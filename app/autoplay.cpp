@@ -84,7 +84,7 @@ bool Autoplay::TapHomeItem() {
     if (!Shown(home) || home->itemLevels.empty()) return false;
     const int vehicles = static_cast<int>(game_.vehicles.size());
     if (vehicles == 0) return false;
-    const int vehicle = engine::Prefs::GetInt("LevelUnlock") % vehicles;
+    const int vehicle = LevelManager::WrapLevel(engine::Prefs::GetInt("LevelUnlock"), vehicles);
     if (vehicle >= static_cast<int>(home->itemLevels.size())) return false;
     const ItemLevel* item = home->itemLevels[static_cast<std::size_t>(vehicle)].get();
     if (!Shown(item)) return false;

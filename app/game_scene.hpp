@@ -27,7 +27,7 @@ public:
 
     std::vector<DemoVehicle> vehicles;
     engine::Scene scene;
-    services::StandInServices services{scene.mainThreadQueue()};
+    services::StandInServices services{scene};
     engine::Camera* mainCamera = nullptr;
     LevelManager* levelManager = nullptr;
 

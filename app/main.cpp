@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,6 +7,9 @@
 #include "app/run_game.hpp"
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write should fail and be reported, not end the
+    // program before it can say why.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string program = argc > 0 && argv[0] ? argv[0] : "restore";
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const app::ParsedOptions parsed = app::ParseOptions(arguments);

@@ -5,7 +5,16 @@
 namespace app {
 namespace {
 
-constexpr int kMostVehicles = 1000000;
+// Far more than anyone watches; a larger count would only keep the machine
+// busy for hours.
+constexpr int kMostVehicles = 10000;
+
+// What the line offers as an option's value but is itself an option: the
+// value was forgotten ("--data --quiet"), so the option it would swallow must
+// not become a folder name.
+bool LooksLikeAnOption(const std::string& text) {
+    return text.rfind("--", 0) == 0 || text == "-q" || text == "-h";
+}
 
 std::optional<int> PositiveCount(const std::string& text) {
     int value = 0;
@@ -37,6 +46,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         if (!takesValue && value) return Refuse("option " + name + " takes no value");
         if (takesValue && !value) {
             if (i + 1 >= arguments.size()) return Refuse("option " + name + " needs a value");
+            if (LooksLikeAnOption(arguments[i + 1]))
+                return Refuse("option " + name + " needs a value, not the option " + arguments[i + 1] +
+                              " (a value that starts so goes after '=': " + name + "=" + arguments[i + 1] +
+                              ")");
             value = arguments[++i];
         }
 
@@ -69,7 +82,7 @@ std::string Usage(const std::string& program) {
            " [--data DIR] [--vehicles N] [--quiet]\n"
            "Plays the demo vehicles by itself and prints what a player would see.\n"
            "  --data DIR     keep the saved progress in DIR (default: the persistent data folder)\n"
-           "  --vehicles N   stop after N restored vehicles (default: every demo vehicle)\n"
+           "  --vehicles N   stop after N restored vehicles, at most 10000 (default: every demo vehicle)\n"
            "  --quiet        print only the summary\n"
            "  --help         print this text\n"
            "A later run goes on from the progress saved by the earlier one.\n";

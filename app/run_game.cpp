@@ -30,8 +30,9 @@ namespace {
 // hanging.
 constexpr double kSecondsPerVehicle = 300.0;
 
-// While no observer listens (opening the store, tearing the scene down), the
-// game's warnings and errors still reach the player; its chatter does not.
+// While no observer listens (opening the store, building and tearing down the
+// scene), the game's warnings and errors still reach the player; its chatter
+// does not.
 class ProblemSink {
 public:
     explicit ProblemSink(std::ostream& err)
@@ -106,7 +107,7 @@ Played Play(GameScene& game, Trace& trace, int wanted, std::ostream& err) {
 
     const int vehicles = static_cast<int>(game.vehicles.size());
     if (vehicles > 0) {
-        const int next = engine::Prefs::GetInt("LevelUnlock") % vehicles;
+        const int next = LevelManager::WrapLevel(engine::Prefs::GetInt("LevelUnlock"), vehicles);
         const int stage = engine::Prefs::GetInt(LevelManager::StageUnlockKey(next));
         played.nextRoad = observer.VehicleName(next) + ", stage " + std::to_string(stage + 1);
     }
@@ -137,8 +138,15 @@ int RunGame(const Options& options, std::vector<DemoVehicle> table, std::ostream
         store = std::make_unique<engine::FileKeyValueStore>(folder);
     }
     if (!store->IsPersisting()) {
-        err << "restore: cannot keep the progress: the saved progress in " << store->FilePath().string()
-            << " can be neither read nor set aside; it is left as it is\n";
+        err << "restore: cannot keep the progress: the saved progress in " << store->FilePath().string() << ' '
+            << store->Problem() << "; it is left as it is\n";
+        return kExitDataFolder;
+    }
+    // A folder that takes a scratch file may still refuse the store's own
+    // write (its temporary name taken by a folder, a file-size limit): found
+    // now, not after a vehicle was played for nothing.
+    if (!store->SaveNow()) {
+        err << "restore: cannot keep the progress: " << store->Problem() << '\n';
         return kExitDataFolder;
     }
 
@@ -147,7 +155,13 @@ int RunGame(const Options& options, std::vector<DemoVehicle> table, std::ostream
     Played played;
     {
         engine::ScopedPrefs prefs(*store);
-        auto game = std::make_unique<GameScene>(std::move(table));
+        std::unique_ptr<GameScene> game;
+        {
+            // Managers that are switched on as the scene is built already read
+            // the store, and may find it wanting.
+            ProblemSink problems(err);
+            game = std::make_unique<GameScene>(std::move(table));
+        }
         played = Play(*game, trace, wanted, err);
         ProblemSink problems(err);
         game.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/scene.hpp"
 #include "services/ads/ad_mediation_stand_in.hpp"
 #include "services/analytics/analytics_stand_in.hpp"
 #include "services/attribution/attribution_stand_in.hpp"
@@ -21,6 +22,10 @@ public:
           engineAnalytics(queue),
           device(queue),
           scope_(Set()) {}
+    // Over the scene's queue, with full-screen ads taking the scene's focus while they play.
+    explicit StandInServices(engine::Scene& scene) : StandInServices(scene.mainThreadQueue()) {
+        ads.SetFocusTarget([&scene](bool hasFocus) { scene.SetFocus(hasFocus); });
+    }
 
     StandInServices(const StandInServices&) = delete;
     StandInServices& operator=(const StandInServices&) = delete;

@@ -15,10 +15,11 @@
 //
 // Reading: member names match exactly; unknown members are ignored; a missing
 // member, or one holding null, keeps the field's default. The whole value is
-// refused (none, with a log line) when the text is not JSON or any value has
-// the wrong shape: a string where a number belongs, a fraction or an
-// out-of-range number for an integer, an integer that is no member of its
-// enumeration. Nothing is thrown out of these helpers.
+// refused (none, with a log line) when the text is not JSON, nests deeper than
+// json_detail::kMaxJsonDepth levels, or any value has the wrong shape: a
+// string where a number belongs, a fraction or an out-of-range number for an
+// integer, an integer that is no member of its enumeration. Nothing is thrown
+// out of these helpers.
 namespace engine {
 
 using OrderedJson = nlohmann::ordered_json;

@@ -30,22 +30,62 @@ nlohmann::ordered_json NumberOrNull(double value) {
     return nullptr;
 }
 
+namespace {
+
+constexpr std::size_t kShown = 40;
+
+// Thrown from the parser's callback to stop at the first value nested too deep.
+struct TooDeep {};
+
+// Appends `json` as Dump writes it, stopping soon after `out` grows past
+// `limit`: a refused value is quoted by its start, whatever its size or depth.
+// Every level adds a character before it descends, so the recursion is as
+// shallow as the limit.
+void AppendStart(const nlohmann::ordered_json& json, std::string& out, std::size_t limit) {
+    if (!json.is_structured()) {
+        out += Dump(json);
+        return;
+    }
+    const bool object = json.is_object();
+    out += object ? '{' : '[';
+    bool first = true;
+    for (auto it = json.begin(); it != json.end() && out.size() <= limit; ++it) {
+        if (!first) out += ',';
+        first = false;
+        if (object) out += Dump(it.key()) + ':';
+        AppendStart(*it, out, limit);
+    }
+    out += object ? '}' : ']';
+}
+
+}  // namespace
+
 std::string ShortText(const nlohmann::ordered_json& json) {
-    std::string text = Dump(json);
-    constexpr std::size_t kShown = 40;
+    std::string text;
+    AppendStart(json, text, kShown);
     if (text.size() > kShown) text = text.substr(0, kShown) + "...";
     return text;
 }
 
 std::optional<nlohmann::ordered_json> Parse(std::string_view text, std::string_view typeName) {
+    using Event = nlohmann::ordered_json::parse_event_t;
+    ReadError error;
     try {
-        return nlohmann::ordered_json::parse(text);
+        // Depth is counted as the parser meets each opening bracket, so a text
+        // of a hundred thousand brackets is refused at the 65th, before
+        // anything walks it.
+        return nlohmann::ordered_json::parse(text, [](int depth, Event event, nlohmann::ordered_json&) {
+            if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxJsonDepth)
+                throw TooDeep{};
+            return true;
+        });
+    } catch (const TooDeep&) {
+        error.problem = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     } catch (const nlohmann::ordered_json::exception& e) {
-        ReadError error;
         error.problem = std::string("malformed JSON: ") + e.what();
-        LogRefused(typeName, error);
-        return std::nullopt;
     }
+    LogRefused(typeName, error);
+    return std::nullopt;
 }
 
 std::string Dump(const nlohmann::ordered_json& json) {

@@ -13,6 +13,10 @@ namespace engine::json_detail {
 
 using serial_detail::ReadError;
 
+// No record of the game nests beyond a handful of levels; a text nested deeper
+// than this is refused as a whole before it is walked.
+inline constexpr int kMaxJsonDepth = 64;
+
 // A float as the double its shortest text names, so 0.1f is written as 0.1
 // and not as 0.10000000149011612.
 double WidenedFloat(float value);
@@ -24,6 +28,8 @@ std::optional<float> NarrowedToFloat(double value);
 // JSON has no form for infinities and NaN; they are written as null.
 nlohmann::ordered_json NumberOrNull(double value);
 
+// The start of `json` as text, for a diagnostic; never more than a few dozen
+// characters are written, whatever the value holds.
 std::string ShortText(const nlohmann::ordered_json& json);
 
 std::optional<nlohmann::ordered_json> Parse(std::string_view text, std::string_view typeName);

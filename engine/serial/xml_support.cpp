@@ -72,7 +72,19 @@ void AddDeclaration(pugi::xml_document& document) {
 std::string SaveDocument(const pugi::xml_document& document) {
     StringWriter writer;
     document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return std::move(writer.text);
+    // A reader turns a carriage return in text into a line feed, as XML asks;
+    // only a character reference keeps it. The writer escapes it everywhere but
+    // in text, and markup never holds one, so each one left is a text's own.
+    std::string out;
+    out.reserve(writer.text.size());
+    for (char c : writer.text) {
+        if (c == '\r') {
+            out += "&#13;";
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 pugi::xml_node LoadRoot(pugi::xml_document& document, std::string_view text, std::string_view recordName) {

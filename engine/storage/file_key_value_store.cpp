@@ -1,7 +1,13 @@
 #include "engine/storage/file_key_value_store.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/log.hpp"
@@ -20,11 +26,64 @@ std::filesystem::path FirstFreeAsideName(const std::filesystem::path& file) {
     }
 }
 
+std::string TooLarge(std::uintmax_t most) {
+    return "is larger than the " + std::to_string(most >> 20) + " MiB a store file may have";
+}
+
+// The whole file, or none with the reason. A stream read would end early at an
+// I/O error or a failed allocation just as at the end of the file, and the
+// sound progress it could not read would be taken for a damaged file.
+std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::uintmax_t most,
+                                     std::string& problem) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = std::string("cannot be opened (") + std::strerror(errno) + ")";
+        return std::nullopt;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return std::nullopt;
+    }
+    // Known before a byte is read; the count while reading catches a file that
+    // grows, or one whose size the system does not tell.
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > most) {
+        problem = TooLarge(most);
+        return std::nullopt;
+    }
+    std::string text;
+    try {
+        text.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+                return std::nullopt;
+            }
+            if (n == 0) return text;
+            if (text.size() + static_cast<std::size_t>(n) > most) {
+                problem = TooLarge(most);
+                return std::nullopt;
+            }
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+    } catch (const std::bad_alloc&) {
+        problem = "cannot be read (not enough memory)";
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 FileKeyValueStore::FileKeyValueStore(std::filesystem::path folder, std::string fileName)
-    : file_(folder / fileName) {
-    Load();
+    : file_(folder / fileName), target_(file_) {
+    if (FollowLink()) Load();
 }
 
 FileKeyValueStore::~FileKeyValueStore() {
@@ -32,9 +91,23 @@ FileKeyValueStore::~FileKeyValueStore() {
 }
 
 std::filesystem::path FileKeyValueStore::TemporaryPath() const {
-    std::filesystem::path tmp = file_;
+    std::filesystem::path tmp = target_;
     tmp += ".tmp";
     return tmp;
+}
+
+bool FileKeyValueStore::FollowLink() {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file_, ec))) return true;
+    std::filesystem::path followed = std::filesystem::canonical(file_, ec);
+    if (ec) {
+        std::error_code ignored;
+        const std::filesystem::path to = std::filesystem::read_symlink(file_, ignored);
+        LeaveAsItIs("is a link to " + to.string() + ", which cannot be followed (" + ec.message() + ")");
+        return false;
+    }
+    target_ = std::move(followed);
+    return true;
 }
 
 void FileKeyValueStore::Load() {
@@ -43,28 +116,29 @@ void FileKeyValueStore::Load() {
     if (std::filesystem::exists(std::filesystem::symlink_status(tmp, ec))) {
         // An interrupted write: the rename never happened, so the file itself is
         // still the last complete state and the partial copy is worthless.
-        Log::Warning("key-value store: discarding the unfinished write " + tmp.string());
-        std::filesystem::remove(tmp, ec);
+        if (std::filesystem::remove(tmp, ec)) {
+            Log::Warning("key-value store: discarded the unfinished write " + tmp.string());
+        } else {
+            Log::Warning("key-value store: " + tmp.string() +
+                         " is in the way of saving and cannot be removed (" + ec.message() + ")");
+        }
     }
 
-    auto status = std::filesystem::status(file_, ec);
+    auto status = std::filesystem::status(target_, ec);
     if (!std::filesystem::exists(status)) return;
     if (!std::filesystem::is_regular_file(status)) {
         SetAside("not a regular file");
         return;
     }
 
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        persisting_ = false;
-        Log::Error("key-value store " + file_.string() +
-                   ": cannot be read; running without saving so that it is not overwritten");
+    std::string problem;
+    const std::optional<std::string> text = ReadWhole(target_, kMostFileBytes, problem);
+    if (!text) {
+        LeaveAsItIs(problem);
         return;
     }
 
-    auto decoded = key_value_file_format::Decode(text.str());
+    auto decoded = key_value_file_format::Decode(*text);
     if (decoded.status == key_value_file_format::DecodeStatus::Ok) {
         table_ = std::move(decoded.table);
         return;
@@ -73,31 +147,52 @@ void FileKeyValueStore::Load() {
 }
 
 void FileKeyValueStore::SetAside(const std::string& problem) {
-    std::filesystem::path aside = FirstFreeAsideName(file_);
+    std::filesystem::path aside = FirstFreeAsideName(target_);
     std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
+    std::filesystem::rename(target_, aside, ec);
     if (ec) {
         persisting_ = false;
-        Log::Error("key-value store " + file_.string() + ": " + problem + "; it could not be set aside (" +
-                   ec.message() + "), so the store runs without saving");
+        problem_ = problem + "; it could not be set aside (" + ec.message() + ")";
+        Log::Error("key-value store " + file_.string() + ": " + problem_ +
+                   ", so the store runs without saving");
         return;
     }
     Log::Error("key-value store " + file_.string() + ": " + problem + "; kept as " + aside.string() +
                ", starting empty");
 }
 
+void FileKeyValueStore::LeaveAsItIs(const std::string& problem) {
+    persisting_ = false;
+    problem_ = problem;
+    Log::Error("key-value store " + file_.string() + ": " + problem +
+               "; running without saving so that it is left as it is");
+}
+
 bool FileKeyValueStore::Flush() {
     if (!dirty_) return true;
+    if (Write()) return true;
+    // Once per failing spell: the frame loop retries every frame.
+    if (persisting_ && !lastWriteFailed_)
+        Log::Error("key-value store: " + problem_ + "; changes kept for the next save");
+    lastWriteFailed_ = true;
+    return false;
+}
+
+// The caller reports a failure in its own words.
+bool FileKeyValueStore::SaveNow() {
+    return Write();
+}
+
+bool FileKeyValueStore::Write() {
     if (!persisting_) return false;
     std::string error;
-    if (!WriteFileAtomically(file_, TemporaryPath(), key_value_file_format::Encode(table_), error)) {
-        // Once per failing spell: the frame loop retries every frame.
-        if (!lastWriteFailed_) Log::Error("key-value store: " + error + "; changes kept for the next save");
-        lastWriteFailed_ = true;
+    if (!WriteFileAtomically(target_, TemporaryPath(), key_value_file_format::Encode(table_), error)) {
+        problem_ = error;
         return false;
     }
     if (lastWriteFailed_) Log::Info("key-value store: saved again to " + file_.string());
     lastWriteFailed_ = false;
+    problem_.clear();
     dirty_ = false;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -18,13 +19,21 @@ namespace engine {
 // the last complete state: a crash leaves either the old file or the new one.
 // A leftover temporary file is never read; it is removed at opening.
 //
-// A file that cannot be read as a store (damaged, or not ours) is reported in
-// the log and renamed to "<file>.damaged-<n>" (the first free n from 1), and the
-// store starts empty. If the file can be neither read nor set aside, the store
-// runs in memory only rather than write over it.
+// A file whose text is not a store (damaged, or not ours) is reported in the
+// log and renamed to "<file>.damaged-<n>" (the first free n from 1), and the
+// store starts empty. A file that cannot be read whole (an I/O error, too
+// little memory, larger than kMostFileBytes) may hold sound progress: it is
+// left as it is and the store runs in memory only rather than write over it,
+// as it does when a damaged file cannot be set aside.
+//
+// When the file is a symbolic link, reads and writes go to the file it leads
+// to, so the link stays the player's; a link that leads nowhere is left alone
+// and the store runs in memory only.
 class FileKeyValueStore final : public KeyValueStore {
 public:
     static constexpr const char* kDefaultFileName = "prefs.kv";
+    // Far beyond any progress the game keeps: a larger file is not read.
+    static constexpr std::uintmax_t kMostFileBytes = 64u << 20;
 
     explicit FileKeyValueStore(std::filesystem::path folder, std::string fileName = kDefaultFileName);
     ~FileKeyValueStore() override;
@@ -42,23 +51,38 @@ public:
     void DeleteAll() override;
 
     bool Flush() override;
+    // Writes the whole store now, changed or not: the proof, before anything is
+    // played, that what is played can be kept. False when it could not be
+    // written or the store runs in memory only; Problem() says why.
+    bool SaveNow();
 
     bool HasPendingChanges() const { return dirty_; }
-    // False when an existing file could be neither read nor set aside.
+    // False when an existing file could not be read whole, or could be
+    // neither read nor set aside.
     bool IsPersisting() const { return persisting_; }
+    // The file as named; a link is written through to WrittenPath().
     const std::filesystem::path& FilePath() const { return file_; }
+    const std::filesystem::path& WrittenPath() const { return target_; }
     std::filesystem::path TemporaryPath() const;
+    // Why the last write failed, or why the store does not save at all; empty
+    // while saving works.
+    const std::string& Problem() const { return problem_; }
 
 private:
+    bool FollowLink();
     void Load();
     void SetAside(const std::string& problem);
+    void LeaveAsItIs(const std::string& problem);
+    bool Write();
     void Mark(bool changed) { dirty_ = dirty_ || changed; }
 
     std::filesystem::path file_;
+    std::filesystem::path target_;
     KeyValueTable table_;
     bool dirty_ = false;
     bool persisting_ = true;
     bool lastWriteFailed_ = false;
+    std::string problem_;
 };
 
 }  // namespace engine

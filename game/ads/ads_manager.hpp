@@ -64,7 +64,8 @@ public:
     void OnInitialized();
     // The app-open offer at the end of loading. `action` (may be empty) runs once:
     // at once when no ad is offered, else when the ad closes (or when the SDK
-    // leaves the show unanswered for kShowAnswerTimeout).
+    // leaves the show unanswered for kShowAnswerTimeout). "show_app_open" is sent
+    // whenever the ad is reported closed, also after the bound.
     void ShowAppOpen(std::function<void()> action);
     // True once the player has finished the first stage.
     bool CheckGameShowAds() const;
@@ -76,10 +77,11 @@ public:
     // --- Rewarded videos and the between-stage hook ----------------------------
     // Starts WaitShowVideo(callback) on this manager.
     void ShowRewardedVideo(std::function<void()> callback);
-    // One rewarded request; start it on this manager (StartSequence). `callback`
-    // runs at most once, after the video was shown and closed, watched or not;
-    // when no video comes (or the remote settings refuse it) the no-video notice
-    // shows instead and the callback does not run.
+    // One rewarded request; start it on this manager (StartSequence). It ends
+    // exactly one way: `callback` runs once, after the video was shown and
+    // closed, watched or not; or, when no video comes, the remote settings refuse
+    // it or the SDK leaves the show unanswered for kShowAnswerTimeout, the
+    // no-video notice shows and the callback never runs.
     engine::Sequence WaitShowVideo(std::function<void()> callback);
     // Shows the rewarded video now; `callback` runs when it closes.
     void ShowAdsReward(std::function<void()> callback);

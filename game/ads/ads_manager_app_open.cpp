@@ -30,11 +30,12 @@ void AdsManager::ShowAppOpen(std::function<void()> action) {
     engine::Prefs::SetInt("noAdsFocus", 1);
     auto pending = std::make_shared<PendingShow>();
     // The continuation ends the loading screen, so it runs even when this manager
-    // has gone meanwhile; only once, whichever of the report and the bound is first.
+    // has gone meanwhile; only once, whichever of the report and the bound is
+    // first. An ad that closes after the bound did show, and is reported so.
     services::Services::Ads().ShowAppOpenAd([pending, action] {
-        if (pending->answered || pending->abandoned) return;
+        if (pending->answered) return;
         pending->answered = true;
-        if (action) action();
+        if (!pending->abandoned && action) action();
         LogShowEvent("show_app_open");
     });
     StartSequence(WatchShowAnswer(pending, [action] {

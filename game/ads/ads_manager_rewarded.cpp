@@ -33,12 +33,12 @@ engine::Sequence AdsManager::WaitShowVideo(std::function<void()> callback) {
     auto pending = std::make_shared<PendingShow>();
     engine::Ref<AdsManager> self(this);
     ShowAdsReward([self, pending, callback] {
-        // A manager that has gone takes its request with it.
-        if (!self || pending->answered) return;
+        // A manager that has gone takes its request with it. A request the bound
+        // has ended with the no-video notice stays ended: the player was told
+        // there was no video and must not be rewarded after all.
+        if (!self || pending->answered || pending->abandoned) return;
         pending->answered = true;
-        // After the bound the overlay is no longer this request's to switch off;
-        // the player did watch, so the callback still runs.
-        if (!pending->abandoned) self->SetWaitting(false);
+        self->SetWaitting(false);
         if (callback) callback();
     });
     StartSequence(WatchShowAnswer(pending, [this] {

@@ -13,28 +13,40 @@ constexpr const char* kMusicKey = "isMusicEnabled";
 }  // namespace
 
 void AudioManager::OnFirstUpdate() {
-    isSoundEnabled = engine::Prefs::GetInt(kSoundKey, 1) == 1;
-    isMusicEnabled = engine::Prefs::GetInt(kMusicKey, 1) == 1;
+    ReadSwitches();
     PlayMusicHome();
     Eventon<GameEvent>::Trigger(GameEvent::ChangeSound);
 }
 
+void AudioManager::ReadSwitches() {
+    if (switchesRead_) return;
+    switchesRead_ = true;
+    isSoundEnabled = engine::Prefs::GetInt(kSoundKey, 1) == 1;
+    isMusicEnabled = engine::Prefs::GetInt(kMusicKey, 1) == 1;
+}
+
 bool AudioManager::SoundOn() {
-    if (AudioManager* manager = Instance()) return manager->isSoundEnabled;
+    if (AudioManager* manager = Instance()) {
+        manager->ReadSwitches();
+        return manager->isSoundEnabled;
+    }
     return engine::Prefs::GetInt(kSoundKey, 1) == 1;
 }
 
 void AudioManager::Play(const engine::AudioClip& audioClip) {
+    ReadSwitches();
     if (!isSoundEnabled) return;
     if (engine::AudioSource* source = audioSource.get()) source->PlayOneShot(audioClip);
 }
 
 void AudioManager::PlayMusicHome() {
+    ReadSwitches();
     StopMusic();
     if (isMusicEnabled && !homeMusic.empty()) PlayMusicFrom(homeMusic);
 }
 
 void AudioManager::PlayMusicGamePlay() {
+    ReadSwitches();
     StopMusic();
     // An empty list has nothing to choose from; the draw below would index past it.
     if (isMusicEnabled && !gameplayMusic.empty()) PlayMusicFrom(gameplayMusic);
@@ -55,11 +67,13 @@ void AudioManager::StopMusic() {
 }
 
 void AudioManager::PlayMusic() {
+    ReadSwitches();
     if (!isMusicEnabled) return;
     if (engine::AudioSource* source = musicSource.get()) source->Play();
 }
 
 bool AudioManager::ToggleSoundStatus() {
+    ReadSwitches();
     isSoundEnabled = !isSoundEnabled;
     engine::Prefs::SetInt(kSoundKey, isSoundEnabled ? 1 : 0);
     Eventon<GameEvent>::Trigger(GameEvent::ChangeSound);
@@ -67,6 +81,7 @@ bool AudioManager::ToggleSoundStatus() {
 }
 
 bool AudioManager::ToggleMusicStatus() {
+    ReadSwitches();
     isMusicEnabled = !isMusicEnabled;
     engine::Prefs::SetInt(kMusicKey, isMusicEnabled ? 1 : 0);
     if (isMusicEnabled) {

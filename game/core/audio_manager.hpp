@@ -10,6 +10,9 @@
 // One-shot clips and background music under the player's sound and music switches.
 class AudioManager : public Singleton<AudioManager> {
 public:
+    // Read from the store at the manager's first use or its start, whichever
+    // comes first: a listening source made before the manager has started
+    // already hears the stored switch, whatever order the scene makes them in.
     bool isSoundEnabled = true;
     bool isMusicEnabled = true;
     engine::Ref<engine::AudioSource> audioSource;
@@ -37,5 +40,8 @@ protected:
     void OnFirstUpdate() override;
 
 private:
+    void ReadSwitches();
     void PlayMusicFrom(const std::vector<engine::AudioClip>& clips);
+
+    bool switchesRead_ = false;
 };

@@ -80,16 +80,21 @@ void CarStage::LoadStage(int _idStage) {
 }
 
 void CarStage::LoadNextTask() {
-    if (!cooldown.IsReady()) return;
+    TryLoadNextTask();
+}
+
+bool CarStage::TryLoadNextTask() {
+    if (!cooldown.IsReady()) return false;
     cooldown.StartCooldown();
     ++idStage;
     if (idStage < static_cast<int>(_tasks.size())) {
         LoadStage(idStage);
-        return;
+        return true;
     }
     ChangeCarSetup(true);
     engine::Log::Info("LoadNextTask");
     if (LevelManager* level = LevelManager::Instance()) level->LoadNextStage();
+    return true;
 }
 
 void CarStage::LoadTaskWithDelay(float delay) {

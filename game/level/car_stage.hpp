@@ -44,6 +44,9 @@ public:
 
     void LoadStage(int _idStage);
     void LoadNextTask();
+    // LoadNextTask, answering whether the stage took the completion: false
+    // while the debounce refuses it.
+    bool TryLoadNextTask();
     void LoadTaskWithDelay(float delay);
     void ChangeCarSetup(bool value);
     void NextTask();

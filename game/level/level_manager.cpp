@@ -33,6 +33,10 @@ void LevelManager::OnFirstUpdate() {
     stageCurrent = engine::Prefs::GetInt("StageUnlock");
 }
 
+int LevelManager::WrapLevel(int level, int vehicles) {
+    return (level % vehicles + vehicles) % vehicles;
+}
+
 int LevelManager::StageCount() const {
     if (levelCurrent < 0 || levelCurrent >= static_cast<int>(listLevelCar.size())) return 0;
     return static_cast<int>(listLevelCar[static_cast<std::size_t>(levelCurrent)].listCarStage.size());
@@ -50,8 +54,7 @@ void LevelManager::PlaytLevelStage(int level, int stage) {
         engine::Log::Error("LevelManager: the vehicle table is empty");
         return;
     }
-    const int vehicles = static_cast<int>(listLevelCar.size());
-    levelCurrent = ((levelCurrent % vehicles) + vehicles) % vehicles;
+    levelCurrent = WrapLevel(levelCurrent, static_cast<int>(listLevelCar.size()));
     stageCurrent = std::clamp(stage, 0, std::max(0, StageCount() - 1));
 
     if (CarStage* old = tempStage.get()) engine::Destroy(old->gameObject());

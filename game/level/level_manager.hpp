@@ -37,6 +37,10 @@ public:
 
     static std::string StageUnlockKey(int level);
     static std::string RewardsKey(int level);
+    // The vehicle that `level` plays in a table of `vehicles` (at least one):
+    // past the last comes the first again, and a negative index, as a damaged
+    // store may hold, counts back from the end.
+    static int WrapLevel(int level, int vehicles);
 
 protected:
     void OnFirstUpdate() override;

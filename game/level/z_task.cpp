@@ -80,8 +80,11 @@ void zTask::OnCompleted() {
 }
 
 void zTask::OnTaskComplete(int /*taskID*/) {
-    isCompleted = true;
-    if (CarStage* stage = RunningStage()) stage->LoadNextTask();
+    // Completed only when the stage takes it. A completion the stage's
+    // debounce refuses (a quick second tap lands on the task that has just
+    // come on) leaves the task free to complete again, or it could never end.
+    CarStage* stage = RunningStage();
+    isCompleted = !stage || stage->TryLoadNextTask();
 }
 
 void zTask::OnUpdate() {

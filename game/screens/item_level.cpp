@@ -28,6 +28,10 @@ void ItemLevel::BtnSelectClickHandler() {
     const int vehicle = level;
     UIHome::Hide();
     UIGameplay::Show();
+    // The button of a vehicle finished just before going home would start the
+    // vehicle after that one in place of the vehicle chosen here; the level
+    // manager's start cancels the step that would have hidden it.
+    if (UIGameplay* gameplay = UIGameplay::Instance()) gameplay->HideNextLevelButton();
     if (LevelManager* levels = LevelManager::Instance()) {
         levels->PlaytLevelStage(vehicle, -1);
     } else {

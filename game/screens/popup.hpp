@@ -11,6 +11,11 @@ namespace Popup {
 
 inline constexpr double kScaleSeconds = 0.3;
 
+// Sets play on again unless another popup over play is still open: each of
+// them holds play off, so the last one to close gives it back, in whatever
+// order they close. Called once the closing popup is no longer open.
+void GiveBackPlay();
+
 // Pauses the tools that test play, opens the screen and pops its panel in.
 template <class T>
 void Show() {
@@ -31,7 +36,7 @@ void Hide() {
     if (!screen) return;
     auto finish = [] {
         T::Close();
-        if (LevelManager* level = LevelManager::Instance()) level->isPlay = true;
+        GiveBackPlay();
     };
     engine::GameObject* main = screen->main.get();
     if (!main) {

@@ -9,5 +9,9 @@ void UIGameplay::OnFirstUpdate() {
 
 void UIGameplay::BtnNextLevelClickHandler() {
     if (LevelManager* level = LevelManager::Instance()) level->NextLevel();
+    HideNextLevelButton();
+}
+
+void UIGameplay::HideNextLevelButton() {
     if (engine::Button* next = btnNextLevel.get()) next->gameObject().SetActive(false);
 }

@@ -18,6 +18,7 @@ public:
     static void Show() { Open(); }
     static void Hide() { Close(); }
     void Init() {}
+    void HideNextLevelButton();
 
 protected:
     void OnFirstUpdate() override;

@@ -13,8 +13,6 @@ void UINoInternet::Hide() {
     const bool wasOpen = manager && manager->IsOpen(*notice);
     Close();
     // The stage calls this every 3 s while online: only the notice that was
-    // holding play off may give it back, or a kept notice would end the pause
-    // of any other popup opened later.
-    if (wasOpen)
-        if (LevelManager* level = LevelManager::Instance()) level->isPlay = true;
+    // holding play off may give it back, and only once no other popup holds it.
+    if (wasOpen) Popup::GiveBackPlay();
 }

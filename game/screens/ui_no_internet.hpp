@@ -13,6 +13,6 @@ public:
 
     static void Show() { Popup::Show<UINoInternet>(); }
     // Closes at once, without the popup animation, and gives play back when
-    // the notice was open.
+    // the notice was open and no other popup over play is.
     static void Hide();
 };

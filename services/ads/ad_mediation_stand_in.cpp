@@ -114,11 +114,21 @@ void AdMediationStandIn::ScheduleShowReport(AdFormat format, std::function<void(
     // An SDK that holds no ad after all drops the request without a word; the game has to
     // notice that itself.
     if (!Available(format)) return;
+    Supply& supply = supplies_[Index(format)];
+    if (!supply.endless) supply.held = false;
     const ShowScript& script = showScripts_[Index(format)];
     if (script.result == ShowResult::Dropped) return;
-    bool completed = script.result == ShowResult::Completed;
-    poster_.PostAfter(script.closeAfterSeconds,
-                      [report = std::move(report), completed] { report(completed); });
+    const bool completed = script.result == ShowResult::Completed;
+    const bool fullScreen = script.result != ShowResult::FailedToPresent;
+    if (fullScreen) poster_.Post([this] { TellFocus(false); });
+    poster_.PostAfter(script.closeAfterSeconds, [this, report = std::move(report), completed, fullScreen] {
+        if (fullScreen) TellFocus(true);
+        report(completed);
+    });
+}
+
+void AdMediationStandIn::TellFocus(bool hasFocus) const {
+    if (focusTarget_) focusTarget_(hasFocus);
 }
 
 void AdMediationStandIn::LoadRewardedVideo(const std::string& adUnitId) {
@@ -132,6 +142,16 @@ void AdMediationStandIn::LoadInterstitial(const std::string& adUnitId) {
 void AdMediationStandIn::Load(AdFormat format, const std::string& adUnitId) {
     log_.Record(LoadRequested{format, adUnitId});
     if (const auto& failure = loadFailures_[Index(format)]) throw AdLoadError(*failure);
+    Supply& supply = supplies_[Index(format)];
+    if (!supply.loadSeconds || supply.endless || supply.held || supply.loading) return;
+    supply.loading = true;
+    poster_.PostAfter(*supply.loadSeconds, [this, format] {
+        Supply& loaded = supplies_[Index(format)];
+        // Scripted otherwise meanwhile: the new script says what the SDK holds.
+        if (!loaded.loading) return;
+        loaded.loading = false;
+        loaded.held = true;
+    });
 }
 
 AdMediationService::ListenerId AdMediationStandIn::AddClickListener(AdFormat format, ClickHandler handler) {
@@ -154,7 +174,16 @@ void AdMediationStandIn::RemoveListener(ListenerId id) {
 }
 
 void AdMediationStandIn::SetAvailable(AdFormat format, bool available) {
-    available_[Index(format)] = available;
+    Supply supply;
+    supply.endless = available;
+    supplies_[Index(format)] = supply;
+}
+
+void AdMediationStandIn::HoldOneAd(AdFormat format, double loadSeconds, bool heldNow) {
+    Supply supply;
+    supply.held = heldNow;
+    supply.loadSeconds = loadSeconds;
+    supplies_[Index(format)] = supply;
 }
 
 void AdMediationStandIn::SetAvailableAfter(AdFormat format, double realSeconds, bool available) {

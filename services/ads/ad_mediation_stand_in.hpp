@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ enum class ShowResult { Completed, Skipped, FailedToPresent, Dropped };
 // How the next shows of one format end. An app-open ad reports Completed and Skipped alike as
 // closed. Failing to present is reported as a close that did not complete; a dropped show never
 // reports. A show asked for while no ad is available is dropped whatever the script says.
+//
+// A show that presents (Completed, Skipped) is full screen and takes the app's focus, as a real
+// one does: the focus target hears focus lost in the drain after the show starts and focus back
+// just before the close is reported. A show that fails to present or is dropped leaves it.
 struct ShowScript {
     ShowResult result = ShowResult::Completed;
     double closeAfterSeconds = 0.0;  // real time from the show to its report
@@ -65,11 +70,21 @@ public:
     ListenerId AddPaidListener(AdFormat format, PaidHandler handler) override;
     void RemoveListener(ListenerId id) override;
 
+    using FocusTarget = std::function<void(bool hasFocus)>;
+
     // Scripting (main thread, except the Fire calls).
     void SetStartScript(StartScript script) { startScript_ = script; }
-    // The SDK holds an ad of `format`; it answers so only once it has started.
+    // Where a full-screen show takes the app's focus from and gives it back to (the scene's
+    // focus); none: shows leave the focus alone, as on a platform that keeps it.
+    void SetFocusTarget(FocusTarget target) { focusTarget_ = std::move(target); }
+    // Whether the SDK holds an ad of `format`; it answers so only once it has started.
+    // Available: an ad is always held, however many are shown. Not available: none is held and
+    // loads bring none.
     void SetAvailable(AdFormat format, bool available);
     void SetAvailableAfter(AdFormat format, double realSeconds, bool available);
+    // The SDK holds one ad of `format` (or none when `heldNow` is false), which a show uses up;
+    // a load request while none is held or on its way brings one `loadSeconds` of real time later.
+    void HoldOneAd(AdFormat format, double loadSeconds, bool heldNow = true);
     void SetShowScript(AdFormat format, ShowScript script);
     // Loads of `format` throw AdLoadError with this text; nullopt lets them through again.
     void SetLoadFailure(AdFormat format, std::optional<std::string> errorText);
@@ -94,9 +109,21 @@ private:
         PaidHandler onPaid;
     };
 
+    // How the SDK comes by the ads of one format.
+    struct Supply {
+        bool endless = false;               // SetAvailable(true)
+        bool held = false;                  // the one ad of HoldOneAd
+        std::optional<double> loadSeconds;  // how long a load takes; none: loads bring nothing
+        bool loading = false;
+    };
+
     static std::size_t Index(AdFormat format) { return static_cast<std::size_t>(format); }
     void RecordConsent(ConsentSet call) { log_.Record(std::move(call)); }
-    bool Available(AdFormat format) const { return initialized_ && available_[Index(format)]; }
+    bool Available(AdFormat format) const {
+        const Supply& supply = supplies_[Index(format)];
+        return initialized_ && (supply.endless || supply.held);
+    }
+    void TellFocus(bool hasFocus) const;
     bool QueryAvailability(AdFormat format) const;
     void FinishInitialization();
     void AnswerWaitingStarts();
@@ -114,7 +141,8 @@ private:
     int starts_ = 0;
     bool initialized_ = false;
     std::vector<StartCompletion> waitingStarts_;
-    std::array<bool, 3> available_{};
+    std::array<Supply, 3> supplies_{};
+    FocusTarget focusTarget_;
     std::array<ShowScript, 3> showScripts_{};
     std::array<std::optional<std::string>, 3> loadFailures_{};
     std::vector<Listener> listeners_;

@@ -34,6 +34,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AcceptedLine{{}, "", 0, false},
                       AcceptedLine{{"--data", "/tmp/a b", "--vehicles", "3"}, "/tmp/a b", 3, false},
                       AcceptedLine{{"--data=/tmp/x", "--vehicles=12", "-q"}, "/tmp/x", 12, true},
-                      AcceptedLine{{"--quiet", "--data", "--odd-name"}, "--odd-name", 0, true}));
+                      AcceptedLine{{"--quiet", "--data=--odd-name"}, "--odd-name", 0, true},
+                      AcceptedLine{{"--data", "-", "--vehicles", "10000"}, "-", 10000, false}));
+
+struct RefusedLine {
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+void PrintTo(const RefusedLine& line, std::ostream* out) {
+    for (const std::string& argument : line.arguments) *out << argument << ' ';
+}
+
+class RefusedOptions : public ::testing::TestWithParam<RefusedLine> {};
+
+// An option never swallows the next option as its value, and the count of
+// vehicles has a bound a run can reach.
+TEST_P(RefusedOptions, SayWhy) {
+    const app::ParsedOptions parsed = app::ParseOptions(GetParam().arguments);
+    EXPECT_FALSE(parsed.options);
+    EXPECT_NE(parsed.error.find(GetParam().message), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RefusedOptions,
+    ::testing::Values(RefusedLine{{"--data", "--quiet"}, "--data needs a value, not the option --quiet"},
+                      RefusedLine{{"--data", "-q"}, "--data needs a value, not the option -q"},
+                      RefusedLine{{"--vehicles", "--data", "x"},
+                                  "--vehicles needs a value, not the option --data"},
+                      RefusedLine{{"--data", "--help"}, "--data=--help"},
+                      RefusedLine{{"--vehicles", "10001"}, "from 1 to 10000"},
+                      RefusedLine{{"--vehicles=1000000"}, "from 1 to 10000"}));
 
 }  // namespace

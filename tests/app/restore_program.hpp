@@ -18,9 +18,10 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the program with `arguments`, its output caught in files under `scratch`.
-inline ProgramRun RunRestore(const std::vector<std::string>& arguments,
-                             const std::filesystem::path& scratch) {
+// Runs the program with `arguments`, its output caught in files under `scratch`;
+// `shellSetUp` (say "ulimit -f 2") runs in the program's shell before it.
+inline ProgramRun RunRestore(const std::vector<std::string>& arguments, const std::filesystem::path& scratch,
+                             const std::string& shellSetUp = {}) {
     auto quoted = [](const std::string& text) {
         std::string q = "'";
         for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -28,7 +29,8 @@ inline ProgramRun RunRestore(const std::vector<std::string>& arguments,
     };
     const std::filesystem::path out = scratch / "run.out";
     const std::filesystem::path err = scratch / "run.err";
-    std::string command = quoted(RESTORE_PROGRAM);
+    std::string command = shellSetUp.empty() ? "" : shellSetUp + "; ";
+    command += quoted(RESTORE_PROGRAM);
     for (const std::string& argument : arguments) command += ' ' + quoted(argument);
     command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
     const int status = std::system(command.c_str());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -105,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadOptions,
                                            BadLine{{"--vehicles", "two"}, "--vehicles needs a whole number"},
                                            BadLine{{"--vehicles", "3x"}, "--vehicles needs a whole number"},
                                            BadLine{{"--vehicles"}, "--vehicles needs a value"},
+                                           BadLine{{"--vehicles", "--quiet"}, "not the option --quiet"},
+                                           BadLine{{"--vehicles", "10001"}, "from 1 to 10000"},
                                            BadLine{{"--data", "elsewhere"}, "--data given twice"},
                                            BadLine{{"--quiet=yes"}, "--quiet takes no value"},
                                            BadLine{{"play"}, "unexpected argument \"play\""}));
@@ -121,5 +124,66 @@ TEST_F(RestoreProgram, AFolderThatCannotHoldTheProgressIsReportedBeforeAnythingI
     }
     EXPECT_EQ(ReadText(file), "not a folder");
 }
+
+// A folder that takes a scratch file can still refuse the store itself; that
+// too must stop the run before anything is played, with the reason, however
+// quiet the run was asked to be.
+struct UnusableStore {
+    const char* name;
+    std::function<void(const std::filesystem::path& data, const std::filesystem::path& store)> make;
+    std::string shellSetUp;
+    std::string reason;
+};
+
+void PrintTo(const UnusableStore& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnusableStores : public RestoreProgram, public ::testing::WithParamInterface<UnusableStore> {};
+
+TEST_P(UnusableStores, StopTheRunBeforeAnythingIsPlayed) {
+    std::filesystem::create_directories(Data());
+    GetParam().make(Data(), Store());
+    for (bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "quiet" : "chatty");
+        std::vector<std::string> arguments = {"--data", Data().string()};
+        if (quiet) arguments.push_back("--quiet");
+        const auto run = RunRestore(arguments, folder.Path(), GetParam().shellSetUp);
+        EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
+        EXPECT_TRUE(Has(run.err, "restore: cannot keep the progress")) << run.err;
+        EXPECT_TRUE(Has(run.err, GetParam().reason)) << run.err;
+        EXPECT_FALSE(Has(run.out, "started")) << run.out;
+        EXPECT_FALSE(Has(run.out, "summary")) << run.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnusableStores,
+    ::testing::Values(
+        UnusableStore{"TemporaryNameTakenByAFolder",
+                      [](const std::filesystem::path&, const std::filesystem::path& store) {
+                          const std::filesystem::path tmp = std::filesystem::path(store) += ".tmp";
+                          std::filesystem::create_directory(tmp);
+                          WriteText(tmp / "inside", "not ours");
+                      },
+                      "", "prefs.kv.tmp: Is a directory"},
+        UnusableStore{"FileSizeLimitBelowTheStore",
+                      [](const std::filesystem::path& data, const std::filesystem::path&) {
+                          engine::FileKeyValueStore store(data);
+                          store.SetString("TimeStart", std::string(4096, 'x'));
+                      },
+                      "ulimit -f 2", "File too large"},
+        UnusableStore{"LinkLeadingNowhere",
+                      [](const std::filesystem::path& data, const std::filesystem::path& store) {
+                          std::filesystem::create_symlink(data / "gone" / "prefs.kv", store);
+                      },
+                      "", "which cannot be followed"},
+        UnusableStore{"LargerThanAnyStore",
+                      [](const std::filesystem::path&, const std::filesystem::path& store) {
+                          WriteText(store, "kvstore 1\n");
+                          std::filesystem::resize_file(store, engine::FileKeyValueStore::kMostFileBytes + 1);
+                      },
+                      "", "larger than the 64 MiB"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

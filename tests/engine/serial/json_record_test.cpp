@@ -146,6 +146,45 @@ TEST(JsonRecordRefuses, WrongShapeOfANestedRecordRefusesTheWholeRecord) {
     EXPECT_TRUE(log.Contains("interstitial_setting: [1,2] is not a valid Interstitial_Setting"));
 }
 
+std::string Nested(int depth, const std::string& inner = "") {
+    return std::string(static_cast<std::size_t>(depth), '[') + inner +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+struct NestingCase {
+    const char* name;
+    std::string text;
+    std::string logged;
+};
+
+// Stored and fetched texts are read again at every launch: none of them may
+// take the program down, however deep or large, and the diagnostic quotes only
+// the start of what was refused.
+TEST(JsonRecordRefuses, DeepOrHugeValuesAreRefusedWithOneShortLine) {
+    std::string wide = "[";
+    for (int i = 0; i < 60000; ++i) wide += "[1],";
+    wide += "1]";
+    const NestingCase cases[] = {
+        {"at the limit", Nested(engine::json_detail::kMaxJsonDepth),
+         "[0]: " + std::string(40, '[') + "... is not"},
+        {"one past the limit", Nested(engine::json_detail::kMaxJsonDepth + 1),
+         "nested deeper than 64 levels"},
+        {"a hundred thousand brackets", Nested(100000), "nested deeper than 64 levels"},
+        {"unclosed brackets", std::string(100000, '['), "nested deeper than 64 levels"},
+        {"deep inside a record", "[{\"spritesType\":" + Nested(70, "0") + "}]", "nested deeper"},
+        {"wide", wide, "[0]: [1] is not a valid CarReward"},
+        {"wide record", "[" + Nested(1, wide) + "]", "[0]: [[[1],[1],[1],[1],[1],[1],[1],[1],[1],[1... is not"},
+    };
+    for (const NestingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_FALSE(ReadJson<CarRewards>(c.text).has_value());
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.logged)) << log.Entries()[0].text;
+        EXPECT_LT(log.Entries()[0].text.size(), 200u);
+    }
+}
+
 TEST(JsonRecordRefuses, ValueTreeOfTheWrongShapeIsRefusedWithoutThrowing) {
     LogCapture log;
     EXPECT_FALSE(engine::FromJson<MoneyData>(engine::OrderedJson::array()).has_value());

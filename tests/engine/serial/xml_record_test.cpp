@@ -283,4 +283,24 @@ TEST(XmlRecordText, TextKeepsItsWhiteSpaceAndMarkupCharacters) {
     EXPECT_EQ(read->names, workshop.names);
 }
 
+// Records saved as files must come back exactly, line ends included; a file
+// written elsewhere with literal carriage returns still reads, as XML reads it.
+TEST(XmlRecordText, EveryLineEndSurvivesTheRoundTrip) {
+    for (const std::string text : {"a\rb", "a\r\nb", "\r", "\r\n\r\n", "\n", "end\r", "\ttab\r\tand\n"}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        Workshop workshop;
+        workshop.title = text;
+        workshop.names = {text, "x"};
+        const std::string xml = WriteXml(workshop);
+        EXPECT_EQ(xml.find('\r'), std::string::npos) << "written as a reference";
+        auto read = ReadXml<Workshop>(xml);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->title, workshop.title);
+        EXPECT_EQ(read->names, workshop.names);
+    }
+    auto literal = ReadXml<Workshop>("<Workshop>\r\n  <title>a\r\nb\rc&#13;d</title>\r\n</Workshop>");
+    ASSERT_TRUE(literal.has_value());
+    EXPECT_EQ(literal->title, "a\nb\nc\rd");
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "engine/core/log.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
@@ -263,6 +265,124 @@ TEST_F(FileKeyValueStoreTest, AStoreFileThatIsAFolderIsSetAsideNotDeleted) {
     }
     EXPECT_EQ(ReadText(Aside(1) / "inside"), "keep me");
     EXPECT_EQ(FileKeyValueStore(folder_.Path()).GetInt("a"), 1);
+}
+
+// A file that may hold sound progress but cannot be read whole is neither
+// taken for damaged nor written over: the store runs without saving.
+struct UnreadableCase {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    const char* logged;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableFiles : public FileKeyValueStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableFiles, AreLeftAsTheyAreAndTheStoreRunsWithoutSaving) {
+    GetParam().make(File());
+    const auto before = fs::symlink_status(File()).type();
+    LogCapture log;
+    {
+        FileKeyValueStore store(folder_.Path());
+        EXPECT_FALSE(store.IsPersisting());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, GetParam().logged)) << log.Entries().at(0).text;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "left as it is"));
+        EXPECT_FALSE(store.Problem().empty());
+        store.SetInt("LevelUnlock", 1);
+        EXPECT_FALSE(store.Flush());
+        EXPECT_FALSE(store.SaveNow());
+    }
+    EXPECT_EQ(fs::symlink_status(File()).type(), before);
+    EXPECT_FALSE(fs::exists(Aside(1)));
+    EXPECT_FALSE(fs::exists(Temporary()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadableFiles,
+    ::testing::Values(
+        // Sparse: nothing of it is ever read.
+        UnreadableCase{"LargerThanAnyStore",
+                       [](const fs::path& file) {
+                           WriteText(file, "kvstore 1\n");
+                           fs::resize_file(file, FileKeyValueStore::kMostFileBytes + 1);
+                       },
+                       "larger than the 64 MiB"},
+        // Reading the start of a process's own memory fails with an I/O error.
+        UnreadableCase{"ReadFailsPartWay",
+                       [](const fs::path& file) { fs::create_symlink("/proc/self/mem", file); },
+                       "cannot be read"},
+        UnreadableCase{
+            "LinkLeadingNowhere",
+            [](const fs::path& file) { fs::create_symlink(file.parent_path() / "gone" / "prefs.kv", file); },
+            "which cannot be followed"},
+        UnreadableCase{"LinkLoop",
+                       [](const fs::path& file) {
+                           fs::create_symlink(file, fs::path(file) += ".loop");
+                           fs::create_symlink(fs::path(file) += ".loop", file);
+                       },
+                       "which cannot be followed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The player's link to a file elsewhere (a synced folder, another disk) stays a
+// link: reads and writes go through it, set-asides happen beside its target.
+TEST_F(FileKeyValueStoreTest, ALinkedStoreFileIsWrittenThroughAndStaysALink) {
+    const fs::path elsewhere = folder_.Path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    {
+        FileKeyValueStore real(elsewhere, "real.kv");
+        real.SetInt("LevelUnlock", 4);
+    }
+    for (const fs::path& link : {elsewhere / "real.kv", fs::path("elsewhere/real.kv")}) {
+        SCOPED_TRACE(link.string());
+        fs::remove(File());
+        fs::create_symlink(link, File());
+        {
+            FileKeyValueStore store(folder_.Path());
+            EXPECT_TRUE(store.IsPersisting());
+            EXPECT_EQ(store.GetInt("LevelUnlock"), 4);
+            EXPECT_EQ(store.WrittenPath(), fs::canonical(elsewhere / "real.kv"));
+            store.SetInt("play_day", 3);
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_TRUE(fs::is_symlink(File()));
+        EXPECT_EQ(fs::read_symlink(File()), link);
+        EXPECT_EQ(FileKeyValueStore(elsewhere, "real.kv").GetInt("play_day"), 3);
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1) << "no temporary file left";
+    }
+
+    WriteText(elsewhere / "real.kv", "damaged");
+    LogCapture log;
+    {
+        FileKeyValueStore store(folder_.Path());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "kept as"));
+        store.SetInt("a", 1);
+    }
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_EQ(ReadText(elsewhere / "real.kv.damaged-1"), "damaged");
+    EXPECT_EQ(FileKeyValueStore(elsewhere, "real.kv").GetInt("a"), 1);
+}
+
+TEST_F(FileKeyValueStoreTest, SaveNowWritesEvenWithoutChangesAndSaysWhyItCannot) {
+    {
+        FileKeyValueStore store(folder_.Path());
+        EXPECT_FALSE(store.HasPendingChanges());
+        EXPECT_TRUE(store.SaveNow());
+        EXPECT_TRUE(store.Problem().empty());
+    }
+    EXPECT_TRUE(fs::is_regular_file(File()));
+    EXPECT_TRUE(FileKeyValueStore(folder_.Path()).IsPersisting());
+
+    // A leftover temporary name that cannot be removed: the folder keeps it.
+    fs::create_directory(Temporary());
+    WriteText(Temporary() / "inside", "kept");
+    LogCapture log;
+    FileKeyValueStore store(folder_.Path());
+    EXPECT_TRUE(store.IsPersisting());
+    EXPECT_FALSE(store.SaveNow());
+    EXPECT_NE(store.Problem().find(Temporary().string()), std::string::npos) << store.Problem();
 }
 
 }  // namespace

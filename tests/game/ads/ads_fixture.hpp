@@ -125,7 +125,7 @@ struct AdsWorld {
 
     engine::ScopedPrefs prefs;
     engine::Scene scene;
-    services::StandInServices services{scene.mainThreadQueue()};
+    services::StandInServices services{scene};
     engine::LogCapture log;
     TelemetryManager* telemetry = nullptr;
     AdsManager* ads = nullptr;

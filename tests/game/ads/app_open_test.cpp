@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "tests/game/ads/ads_fixture.hpp"
 
@@ -114,6 +115,43 @@ TEST_F(AdsTest, AnAppOpenShowTheSdkNeverAnswersContinuesAfterTheBound) {
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(w.CountOf("show_app_open"), 0);
     EXPECT_TRUE(w.log.Contains(engine::LogLevel::Warning, "app-open"));
+}
+
+struct AppOpenLengthCase {
+    double seconds;      // from the show to its close
+    bool takesFocus;     // false: a platform that keeps the focus
+    double continuedBy;  // seconds after the offer by which loading went on, and not before
+};
+
+// An ad that plays holds the focus, so loading goes on when it closes, however
+// long it ran; where the focus stays, the bound goes on with loading at 10 s.
+// Either way an ad that did show is reported once, when it closes.
+TEST_F(AdsTest, AnAppOpenAdIsReportedOnceItClosesWhateverItsLength) {
+    const AppOpenLengthCase cases[] = {
+        {5.0, true, 5.0},
+        {15.0, true, 15.0},
+        {30.0, true, 30.0},
+        {15.0, false, AdsManager::kShowAnswerTimeout},
+    };
+    for (const AppOpenLengthCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seconds) + " s, " + (c.takesFocus ? "focus taken" : "focus kept"));
+        store.SetInt("LevelUnlock", 1);
+        auto& w = Build();
+        if (!c.takesFocus) w.services.ads.SetFocusTarget({});
+        w.services.ads.SetAvailable(AdFormat::AppOpen, true);
+        w.services.ads.SetShowScript(AdFormat::AppOpen, {services::ShowResult::Completed, c.seconds});
+        w.Start();
+        int continued = 0;
+        w.ads->ShowAppOpen([&] { ++continued; });
+        w.Run(c.continuedBy - 4 * kFrame);
+        EXPECT_EQ(continued, 0);
+        EXPECT_EQ(w.CountOf("show_app_open"), 0);
+        w.Run(8 * kFrame);
+        EXPECT_EQ(continued, 1);
+        w.Run(c.seconds + 1.0);
+        EXPECT_EQ(continued, 1);
+        EXPECT_EQ(w.CountOf("show_app_open"), 1);
+    }
 }
 
 TEST_F(AdsTest, CheckGameShowAdsReadsTheFirstVehiclesStageOnlyWhileNoVehicleIsUnlocked) {

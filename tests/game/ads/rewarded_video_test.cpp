@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "tests/game/ads/ads_fixture.hpp"
 
@@ -101,21 +102,71 @@ TEST_F(AdsTest, ADroppedRewardedShowKeepsTheOverlayUntilTheBoundThenShowsTheNoti
     EXPECT_FALSE(called);
 }
 
-// A video that plays past the bound on a platform that keeps the focus: the player
-// watched it, so its close still grants, once.
-TEST_F(AdsTest, AVideoReportedClosedAfterTheBoundStillGrantsOnce) {
+struct ShowLengthCase {
+    double seconds;   // from the show to its close
+    bool takesFocus;  // as a full-screen ad does; false: a platform that keeps the focus
+    bool rewarded;    // else the no-video notice
+};
+
+// Real videos run 15 to 30 s. While one plays it holds the focus, so the bound on
+// an unanswered show never runs out under it; where the focus stays, a show past
+// the bound has ended with the notice, and its late close grants nothing.
+TEST_F(AdsTest, ARewardedRequestEndsInExactlyOneWayWhateverTheVideosLength) {
+    const ShowLengthCase cases[] = {
+        {5.0, true, true},  {15.0, true, true},   {30.0, true, true},
+        {5.0, false, true}, {15.0, false, false}, {30.0, false, false},
+    };
+    for (const ShowLengthCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seconds) + " s, " + (c.takesFocus ? "focus taken" : "focus kept"));
+        auto& w = Build();
+        if (!c.takesFocus) w.services.ads.SetFocusTarget({});
+        w.services.ads.SetAvailable(AdFormat::Rewarded, true);
+        w.services.ads.SetShowScript(AdFormat::Rewarded, {ShowResult::Completed, c.seconds});
+        w.Start();
+        int callbacks = 0;
+        bool noticeAtCallback = false;
+        w.ads->ShowRewardedVideo([&] {
+            ++callbacks;
+            noticeAtCallback = w.noAds->activeSelf();
+        });
+        w.Run(0.5 + 2 * kFrame);
+        EXPECT_EQ(w.scene.hasFocus(), !c.takesFocus);
+        w.Run(c.seconds + 1.0);
+        EXPECT_TRUE(w.scene.hasFocus());
+        w.Run(AdsManager::kShowAnswerTimeout);
+        EXPECT_EQ(callbacks, c.rewarded ? 1 : 0);
+        EXPECT_EQ(w.noAds->activeSelf(), !c.rewarded);
+        EXPECT_FALSE(noticeAtCallback);
+        EXPECT_FALSE(w.waitting->activeSelf());
+    }
+}
+
+// A video held one at a time: the request that finds none asks for a load, and the
+// video that load brings is shown to the next request.
+TEST_F(AdsTest, ARequestedLoadBringsTheVideoForTheNextRequest) {
     auto& w = Build();
-    w.services.ads.SetAvailable(AdFormat::Rewarded, true);
-    w.services.ads.SetShowScript(AdFormat::Rewarded,
-                                 {ShowResult::Completed, AdsManager::kShowAnswerTimeout + 5.0});
+    w.services.ads.HoldOneAd(AdFormat::Rewarded, 2.0);
+    w.services.ads.SetShowScript(AdFormat::Rewarded, {ShowResult::Completed, 1.0});
     w.Start();
     int callbacks = 0;
     w.ads->ShowRewardedVideo([&] { ++callbacks; });
-    w.Run(0.5 + AdsManager::kShowAnswerTimeout + 1.0);
-    EXPECT_EQ(callbacks, 0);
-    EXPECT_FALSE(w.waitting->activeSelf());
-    w.Run(5.0);
+    w.Run(3.0);
     EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(w.Loads().empty()) << "one was held";
+
+    w.ads->ShowRewardedVideo([&] { ++callbacks; });
+    w.Run(1.0);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(w.noAds->activeSelf());
+    ASSERT_EQ(w.Loads().size(), 1u);
+    w.noAds->SetActive(false);
+
+    w.Run(2.0);
+    w.ads->ShowRewardedVideo([&] { ++callbacks; });
+    w.Run(2.0);
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_FALSE(w.noAds->activeSelf());
+    EXPECT_EQ(w.ShowsOf(AdFormat::Rewarded), 2);
 }
 
 TEST_F(AdsTest, AVideoThatExpiresDuringTheWaitIsNotShown) {

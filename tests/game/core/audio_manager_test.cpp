@@ -45,7 +45,7 @@ protected:
 
     engine::MemoryKeyValueStore store;
     engine::Scene scene;
-    services::StandInServices services{scene.mainThreadQueue()};
+    services::StandInServices services{scene};
 };
 
 TEST_F(AudioManagerTest, SwitchesDefaultOnAndReadOnlyOneAsOn) {
@@ -121,6 +121,44 @@ TEST_F(AudioManagerTest, ListeningSourcesFollowTheSoundSwitch) {
     m.ToggleSoundStatus();
     EXPECT_FALSE(source.mute());
     EXPECT_TRUE(source.isPlaying()) << "an auto-play source starts again";
+}
+
+// The scene makes its objects in whatever order its data lists them: a source
+// switched on before the manager has started must already hear the stored switch.
+TEST_F(AudioManagerTest, CreationOrderNeverLetsAListeningSourcePlayUnmuted) {
+    struct Case {
+        const char* name;
+        bool managerFirst;
+        int stored;
+        bool heard;
+    };
+    for (const Case& c :
+         {Case{"manager first, sound off", true, 0, false}, Case{"source first, sound off", false, 0, false},
+          Case{"manager first, sound on", true, 1, true}, Case{"source first, sound on", false, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        engine::Scene local;
+        store.DeleteAll();
+        store.SetInt("isSoundEnabled", c.stored);
+        auto addManager = [&] {
+            auto& object = local.CreateObject("AudioManager");
+            object.AddComponent<AudioManager>().audioSource = &object.AddComponent<engine::AudioSource>();
+        };
+        auto addSource = [&] {
+            auto& object = local.CreateObject("Engine hum");
+            object.AddComponent<engine::AudioSource>().SetClip(engine::AudioClip::Create("hum", 10));
+            object.AddComponent<AudioSourceController>();
+        };
+        if (c.managerFirst) addManager();
+        addSource();
+        if (!c.managerFirst) addManager();
+        local.Step(kFrame);
+
+        int unmuted = 0;
+        for (const auto& play : engine::AudioLog::Of(local).plays())
+            unmuted += play.clip == "hum" && !play.muted;
+        EXPECT_EQ(unmuted > 0, c.heard);
+        EXPECT_EQ(AudioManager::Instance()->isSoundEnabled, c.heard);
+    }
 }
 
 TEST_F(AudioManagerTest, AClickSoundButtonPlaysTheClickAndTheClickHaptic) {

@@ -33,7 +33,7 @@ protected:
 
     engine::MemoryKeyValueStore store;
     engine::Scene scene;
-    services::StandInServices services{scene.mainThreadQueue()};
+    services::StandInServices services{scene};
 };
 
 TEST_F(VibrateManagerTest, EachFeedbackReachesTheDeviceAsItsOwnHapticOrVibration) {

@@ -341,6 +341,32 @@ TEST_F(CarStageTest, ABasicTaskCompletesOnTheFirstPressOutsideUiOnlyWhenClickabl
     }
 }
 
+// A player's quick double tap: the first ends a tap task and starts the stage's
+// 0.15 s debounce, the second lands on the task that has just come on. Before,
+// inside or after the debounce, the stage must still come to its end.
+TEST_F(CarStageTest, AQuickSecondTapNeverLeavesTheStageUnableToGoOn) {
+    for (int gap : {2, 3, 5, 8, 9, 10, 12, 14, 20}) {
+        SCOPED_TRACE("second press " + std::to_string(gap) + " frames after the first");
+        Make({{TapTasks(3), TapTasks(1)}});
+        CarStage& stage = Play(0);
+        const engine::Vector2 at{540, 960};
+        world->input.Press(at);
+        world->scene.Step(kFrame);
+        world->input.Release(at);
+        for (int frame = 1; frame < gap; ++frame) world->scene.Step(kFrame);
+        world->Tap(at);
+        EXPECT_GE(stage.idStage, 1);
+        // Whatever the second tap did, a player who goes on tapping ends the stage.
+        for (int taps = 0; taps < 4 && world->manager->stageCurrent == 0; ++taps) {
+            world->Run(0.3);
+            world->Tap(at);
+        }
+        EXPECT_EQ(world->manager->stageCurrent, 1);
+        EXPECT_EQ(log.Count("LoadNextTask"), 1);
+        log.Clear();
+    }
+}
+
 TEST_F(CarStageTest, ABasicTaskStartsWithOnStartAndAPopAndClosesThroughTheStage) {
     int started = 0;
     Make({{[&started](engine::GameObject& root, CarStage& stage) {

@@ -163,7 +163,7 @@ protected:
     engine::MemoryKeyValueStore store;
     engine::ScopedPrefs prefs{store};
     engine::Scene scene;
-    services::StandInServices services{scene.mainThreadQueue()};
+    services::StandInServices services{scene};
     LevelManager* levels = &scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     AdsManager* ads = nullptr;
     engine::GameObject* waitting = nullptr;

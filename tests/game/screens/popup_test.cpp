@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/screens/ui_cleanlist.hpp"
@@ -134,6 +135,45 @@ TEST_F(NoInternet, HideBeforeAnyShowLeavesPlayAlone) {
     levels->isPlay = false;
     UINoInternet::Hide();
     EXPECT_FALSE(levels->isPlay);
+}
+
+// Two popups over play, opened one after the other and closed in either order:
+// play stays off until the last of them has closed.
+TEST_F(Popups, PlayComesBackOnlyWhenTheLastPopupOverItCloses) {
+    const PopupCase notice = Case<UINoInternet>("UINoInternet");
+    struct Order {
+        PopupCase first;
+        PopupCase second;
+        bool firstClosesFirst;
+    };
+    std::vector<Order> orders;
+    for (const PopupCase& popup :
+         {Case<UICleanlist>("UICleanlist"), Case<UISetting>("UISetting"), Case<UIRateus>("UIRateus")}) {
+        for (bool firstClosesFirst : {true, false}) {
+            orders.push_back({popup, notice, firstClosesFirst});
+            orders.push_back({notice, popup, firstClosesFirst});
+        }
+    }
+    orders.push_back({Case<UISetting>("UISetting"), Case<UIRateus>("UIRateus"), true});
+    orders.push_back({Case<UISetting>("UISetting"), Case<UIRateus>("UIRateus"), false});
+    for (const Order& o : orders) {
+        const PopupCase& closesFirst = o.firstClosesFirst ? o.first : o.second;
+        const PopupCase& closesLast = o.firstClosesFirst ? o.second : o.first;
+        SCOPED_TRACE(std::string(o.first.name) + " then " + o.second.name + ", " + closesFirst.name +
+                     " closing first");
+        o.first.show();
+        Run(0.5);
+        o.second.show();
+        Run(0.5);
+        closesFirst.hide();
+        Run(0.5);
+        EXPECT_FALSE(manager->IsOpen(*closesFirst.instance()));
+        EXPECT_FALSE(levels->isPlay) << closesLast.name << " still holds play off";
+        closesLast.hide();
+        Run(0.5);
+        EXPECT_FALSE(manager->IsOpen(*closesLast.instance()));
+        EXPECT_TRUE(levels->isPlay);
+    }
 }
 
 class NoInternetWithoutLevels : public ScreenWorld {};

@@ -77,7 +77,7 @@ protected:
     engine::MemoryKeyValueStore store;
     engine::ScopedPrefs prefs{store};
     engine::Scene scene;
-    services::StandInServices services{scene.mainThreadQueue()};
+    services::StandInServices services{scene};
     AdsManager* ads = &scene.CreateObject("AdsManager").AddComponent<AdsManager>();
     UIManager* manager = nullptr;
     LevelManager* levels = nullptr;

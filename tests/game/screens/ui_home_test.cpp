@@ -106,4 +106,40 @@ TEST_F(HomeWorld, TappingAnItemStartsItsVehicleAtItsStoredFurthestStageOnTheGame
     }
 }
 
+// A vehicle finished, the player goes home within the next-level button's 5 s
+// and picks a vehicle: the button, whose vehicle the choice replaced, is gone.
+TEST_F(HomeWorld, AVehicleStartedFromHomeHidesTheNextLevelButtonOfTheOneFinishedBefore) {
+    struct Case {
+        std::size_t finished;
+        double homeAfter;  // seconds after the end of the finished vehicle
+        std::size_t chosen;
+    };
+    for (const Case& c : {Case{0, 1.0, 2}, Case{0, 4.5, 0}, Case{1, 0.0, 3}, Case{3, 2.0, 1}}) {
+        SCOPED_TRACE("vehicle " + std::to_string(c.finished) + " finished, vehicle " +
+                     std::to_string(c.chosen) + " chosen " + std::to_string(c.homeAfter) + " s later");
+        store.DeleteAll();
+        if (!levels) {
+            Build({1, 1, 1, 1});
+        } else {
+            UIGameplay::Hide();
+            UIHome::Show();
+            Frames(1);
+        }
+        TapItem(c.finished);
+        Run(0.5 + 2 * kFrame);
+        levels->LoadNextStage();
+        engine::Button& next = *UIGameplay::Instance()->btnNextLevel;
+        ASSERT_TRUE(next.gameObject().activeSelf());
+        Run(c.homeAfter);
+        UIGameplay::Hide();
+        UIHome::Show();
+        Frames(1);
+        TapItem(c.chosen);
+        EXPECT_FALSE(next.gameObject().activeSelf());
+        Run(6.0);
+        EXPECT_EQ(levels->levelCurrent, static_cast<int>(c.chosen)) << "nothing skipped the chosen vehicle";
+        EXPECT_FALSE(next.gameObject().activeSelf());
+    }
+}
+
 }  // namespace

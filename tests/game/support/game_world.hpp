@@ -113,7 +113,7 @@ struct GameWorld {
 
     engine::ScopedPrefs prefs;
     engine::Scene scene;
-    services::StandInServices services{scene.mainThreadQueue()};
+    services::StandInServices services{scene};
     engine::InputSystem& input = engine::InputSystem::Of(scene);
     engine::Camera* camera = nullptr;
     LevelManager* manager = nullptr;

@@ -72,7 +72,7 @@ struct LevelWorld {
 
     engine::ScopedPrefs prefs;
     engine::Scene scene;
-    services::StandInServices services{scene.mainThreadQueue()};
+    services::StandInServices services{scene};
     LevelManager* manager = nullptr;
     UIGameplay* gameplay = nullptr;
     engine::GameObject* baseCamera = nullptr;

@@ -214,6 +214,23 @@ TEST_F(RemoteConfig, BadRemoteTextsAreCachedAsReceivedAndTheRestStillApplies) {
     EXPECT_FALSE(launch.AttributionEventNames().empty());  // the play-day events still ran
 }
 
+// The cached text is read again at the next launch: a fetched value nested past
+// any sense is refused now and then, and both launches go on.
+TEST_F(RemoteConfig, AFetchedRecordNestedPastAnySenseIsRefusedAtThisLaunchAndTheNext) {
+    const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+    for (int launchNumber : {1, 2}) {
+        SCOPED_TRACE(launchNumber);
+        Launch launch(store);
+        launch.services.remoteConfig.SetFetchScript(Fetched({{"Ads_Settings", deep}}));
+        auto& t = launch.Start(Author);
+        launch.StartUp();
+        EXPECT_EQ(t.ads_Settings_Config, AuthoredSettings());
+        EXPECT_EQ(store.GetString("Ads_Settings"), deep);
+        EXPECT_TRUE(launch.log.Contains(engine::LogLevel::Warning, "nested deeper than 64 levels"));
+        EXPECT_TRUE(launch.log.Contains(engine::LogLevel::Warning, "Ads_Settings holds no"));
+    }
+}
+
 TEST_F(RemoteConfig, AKeyTheServiceDoesNotHoldKeepsTheAuthoredValueAtLaterLaunches) {
     {
         Launch first(store);

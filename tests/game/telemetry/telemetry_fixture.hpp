@@ -92,7 +92,7 @@ struct Launch {
 
     engine::ScopedPrefs prefs;
     engine::Scene scene;
-    services::StandInServices services{scene.mainThreadQueue()};
+    services::StandInServices services{scene};
     engine::LogCapture log;
     AdsManager* ads = nullptr;
     TelemetryManager* telemetry = nullptr;

@@ -58,7 +58,7 @@ protected:
     engine::MemoryKeyValueStore store;
     engine::LogCapture log;
     engine::Scene scene;
-    services::StandInServices services{scene.mainThreadQueue()};
+    services::StandInServices services{scene};
     engine::Camera* mainCamera = nullptr;
     LevelManager* level = nullptr;
 };

@@ -162,6 +162,105 @@ TEST_F(StartedAds, LoadsAreRecordedAndThrowTheScriptedErrorText) {
                               }));
 }
 
+struct FocusCase {
+    std::string name;
+    AdFormat format;
+    ShowScript script;
+    std::vector<std::pair<double, std::string>> heard;  // focus changes and the close, by drain time
+};
+
+void PrintTo(const FocusCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FullScreenShow : public StartedAds, public ::testing::WithParamInterface<FocusCase> {};
+
+// A real full-screen ad takes the focus for as long as it plays, so the game
+// sees the focus go in the drain after the show starts and come back with the close.
+TEST_P(FullScreenShow, TakesTheFocusWhileItPlays) {
+    const FocusCase& c = GetParam();
+    std::vector<std::pair<double, std::string>> heard;
+    auto at = [&](const std::string& what) { heard.emplace_back(loop.Now(), what); };
+    ads.SetFocusTarget([&](bool hasFocus) { at(hasFocus ? "focus back" : "focus lost"); });
+    ads.SetAvailable(c.format, true);
+    ads.SetShowScript(c.format, c.script);
+    RunUntil(1.0);
+    if (c.format == AdFormat::AppOpen) {
+        ads.ShowAppOpenAd([&] { at("closed"); });
+    } else {
+        ads.ShowRewardedVideo([&](bool) { at("closed"); });
+    }
+    EXPECT_TRUE(heard.empty()) << "nothing inside the show";
+    RunUntil(40.0);
+    EXPECT_EQ(heard, c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, FullScreenShow,
+    ::testing::Values(FocusCase{"RewardedWatched",
+                                AdFormat::Rewarded,
+                                {ShowResult::Completed, 30.0},
+                                {{1.25, "focus lost"}, {31.0, "focus back"}, {31.0, "closed"}}},
+                      FocusCase{"RewardedSkipped",
+                                AdFormat::Rewarded,
+                                {ShowResult::Skipped, 5.0},
+                                {{1.25, "focus lost"}, {6.0, "focus back"}, {6.0, "closed"}}},
+                      FocusCase{"AppOpen",
+                                AdFormat::AppOpen,
+                                {ShowResult::Completed, 15.0},
+                                {{1.25, "focus lost"}, {16.0, "focus back"}, {16.0, "closed"}}},
+                      FocusCase{"FailingToPresentNeverTakesIt",
+                                AdFormat::Rewarded,
+                                {ShowResult::FailedToPresent, 0.0},
+                                {{1.25, "closed"}}},
+                      FocusCase{"DroppedNeverTakesIt", AdFormat::AppOpen, {ShowResult::Dropped, 0.0}, {}}),
+    [](const auto& info) { return info.param.name; });
+
+// An SDK that holds one video: a show uses it up, and a requested load brings
+// the next one after the scripted time, once however often it is asked for.
+TEST_F(StartedAds, AHeldAdIsUsedUpByAShowAndALoadBringsTheNextOne) {
+    ads.HoldOneAd(AdFormat::Rewarded, 3.0);
+    ASSERT_TRUE(ads.IsRewardedVideoAvailable());
+    ads.LoadRewardedVideo("unit");  // one is held: nothing to bring
+    int closes = 0;
+    ads.ShowRewardedVideo([&](bool) { ++closes; });
+    EXPECT_FALSE(ads.IsRewardedVideoAvailable());
+    ads.ShowRewardedVideo([&](bool) { ++closes; });  // none left: dropped
+    RunUntil(2.0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(ads.IsRewardedVideoAvailable());
+
+    ads.LoadRewardedVideo("unit");
+    ads.LoadRewardedVideo("unit");
+    RunUntil(4.75);
+    EXPECT_FALSE(ads.IsRewardedVideoAvailable());
+    RunUntil(5.0);
+    EXPECT_TRUE(ads.IsRewardedVideoAvailable());
+    ads.ShowRewardedVideo([&](bool) { ++closes; });
+    RunUntil(6.0);
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(ads.IsRewardedVideoAvailable())
+        << "the second load asked for while loading brought nothing more";
+}
+
+TEST_F(StartedAds, AnAlwaysAvailableAdIsNeverUsedUpAndOneNeverHeldNeverLoads) {
+    ads.SetAvailable(AdFormat::Rewarded, true);
+    for (int i = 0; i < 3; ++i) ads.ShowRewardedVideo({});
+    EXPECT_TRUE(ads.IsRewardedVideoAvailable());
+
+    ads.SetAvailable(AdFormat::Interstitial, false);
+    ads.LoadInterstitial("unit");
+    RunUntil(30.0);
+    EXPECT_FALSE(ads.IsInterstitialLoaded());
+
+    ads.HoldOneAd(AdFormat::Interstitial, 1.0, false);
+    EXPECT_FALSE(ads.IsInterstitialLoaded());
+    ads.LoadInterstitial("unit");
+    ads.SetAvailable(AdFormat::Interstitial, false);
+    RunUntil(35.0);
+    EXPECT_FALSE(ads.IsInterstitialLoaded()) << "scripted away while it loaded";
+}
+
 TEST_F(StartedAds, AnAnswerStillWaitingWhenTheStandInGoesAwayIsDropped) {
     bool closed = false;
     {
