@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DWARNINGS_AS_ERRORS=ON
 endif
 
-.PHONY: play test test-sanitize build deps bench format format-check lint clean
+.PHONY: play test test-sanitize fuzz build deps bench format format-check lint clean
 
 play: build
 	$(BUILD)/app/restore $(ARGS)
@@ -18,6 +18,10 @@ test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS (30) each; see scripts/run-fuzzers.
+fuzz: deps
+	JOBS=$(JOBS) scripts/run-fuzzers
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
@@ -45,4 +49,4 @@ lint: build
 	if [ -z "$$files" ]; then echo "lint: no changed C++ files"; else clang-tidy -p $(BUILD) --quiet $$files; fi
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -94,7 +94,9 @@ public:
     // `delay` every `rate` seconds. These keep running while the object or the
     // component is switched off and end when the component is destroyed (none
     // runs after the call to Destroy) or cancels them. An unregistered name logs
-    // a warning and schedules nothing.
+    // a warning and schedules nothing, as does a repeating rate too small for
+    // the clock to add to the time. After a long frame a repeating call catches
+    // up, at most a bounded number of times.
     void Invoke(std::string_view name, double seconds);
     void InvokeRepeating(std::string_view name, double delay, double rate);
     void CancelInvoke();

@@ -1,14 +1,36 @@
 #include "engine/core/invoke_runner.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/component.hpp"
+#include "engine/core/log.hpp"
 
 namespace engine::detail {
 
+namespace {
+
+// A positive rate that adding to the due time leaves it where it was.
+bool Unresolvable(double due, double rate) {
+    return rate > 0.0 && due + rate == due;
+}
+
+void WarnUnresolvable(std::string_view name, double rate) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, rate);
+    Log::Warning("call by name: \"" + std::string(name) + "\" repeats every " +
+                 std::string(text, written.ptr) + " s, faster than the clock can tell apart; not repeated");
+}
+
+}  // namespace
+
 void InvokeRunner::Schedule(Component& target, std::string_view name, double due, double rate,
                             bool repeating) {
-    pending_.push_back(Pending{&target, std::string(name), due, rate, repeating, false});
+    if (repeating && Unresolvable(due, rate)) {
+        WarnUnresolvable(name, rate);
+        return;
+    }
+    pending_.push_back(Pending{&target, std::string(name), due, rate, repeating, false, false});
     ++target.invokeCount_;
 }
 
@@ -17,6 +39,16 @@ void InvokeRunner::Drop(Pending& p) {
     p.cancelled = true;
     --p.target->invokeCount_;
     ++cancelledCount_;
+}
+
+void InvokeRunner::Repeat(Pending& p, double from) {
+    if (Unresolvable(from, p.rate)) {
+        // The clock has grown past what the rate can move.
+        WarnUnresolvable(p.name, p.rate);
+        Drop(p);
+        return;
+    }
+    p.due = from + p.rate;
 }
 
 void InvokeRunner::Cancel(Component& target) {
@@ -44,15 +76,24 @@ void InvokeRunner::Tick(double now) {
     // because entries are only appended until the compaction below.
     const std::size_t n = pending_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // Calls of a component about to be destroyed never run again.
-        if (!pending_[i].cancelled && now >= pending_[i].due && pending_[i].target->IsDestroyPending())
-            continue;
-        while (!pending_[i].cancelled && now >= pending_[i].due) {
+        for (unsigned calls = 0; !pending_[i].cancelled && now >= pending_[i].due; ++calls) {
             Pending& p = pending_[i];
+            // Calls of a component about to be destroyed never run again, not even
+            // the rest of a catch-up after one of them asked for the destroy.
+            if (p.target->IsDestroyPending()) break;
+            if (p.repeating && calls == kMaxRepeatsPerFrame) {
+                if (!p.backlogDropped)
+                    Log::Warning("call by name: \"" + p.name + "\" fell more than " +
+                                 std::to_string(kMaxRepeatsPerFrame) +
+                                 " repeats behind in one frame; the rest were dropped");
+                p.backlogDropped = true;
+                Repeat(p, now);
+                break;
+            }
             Component* target = p.target;
             std::string name = p.name;
             if (p.repeating && p.rate > 0.0)
-                p.due += p.rate;
+                Repeat(p, p.due);
             else if (p.repeating)
                 p.due = now;  // a rate of 0 calls once per frame (the break below), never in a loop
             else

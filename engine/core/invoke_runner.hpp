@@ -11,9 +11,15 @@ class Component;
 namespace detail {
 
 // Pending calls by name of a scene, in the order they were asked for. Due times
-// are on the game clock, so a time scale of 0 freezes them.
+// are on the game clock, so a time scale of 0 freezes them. A repeating call
+// catches up after a long frame, at most kMaxRepeatsPerFrame times; the rest of
+// its backlog is dropped with one warning, so a frame always ends.
 class InvokeRunner {
 public:
+    static constexpr unsigned kMaxRepeatsPerFrame = 1000;
+
+    // Refuses, with a warning, a repeating rate the clock cannot add to the due
+    // time: such a call would never move on.
     void Schedule(Component& target, std::string_view name, double due, double rate, bool repeating);
     void Cancel(Component& target);
     void Cancel(Component& target, std::string_view name);
@@ -30,8 +36,11 @@ private:
         double rate;
         bool repeating;
         bool cancelled;
+        bool backlogDropped;  // its one warning about a dropped backlog was given
     };
     void Drop(Pending& p);
+    // The next due time one rate after `from`.
+    void Repeat(Pending& p, double from);
 
     std::vector<Pending> pending_;
     std::size_t cancelledCount_ = 0;

@@ -27,17 +27,21 @@ public:
     virtual ~Object() { Untrack(); }
 
 protected:
-    // Ends every Ref to this object now; called when the object is destroyed,
-    // which can be before its memory is released.
+    // Ends every Ref to this object now, and any made later; called when the
+    // object is destroyed, which can be before its memory is released.
     void Untrack();
+    // For pooled objects that come back to life: handles can be made again.
+    void Retrack() { ended_ = false; }
 
 private:
     template <class T>
     friend class Ref;
 
+    // None once the object has ended: a handle made after that is empty at once.
     detail::Tracker* Track();
 
     detail::Tracker* tracker_ = nullptr;
+    bool ended_ = false;
 };
 
 }  // namespace engine

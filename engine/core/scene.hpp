@@ -12,6 +12,8 @@
 // per-scene state in a module (Scene::Module<T>()), so the loop itself never
 // changes for them. Every pass walks a snapshot: what is added during a pass
 // runs from the next pass, what is removed or destroyed during it is skipped.
+// The destroy pass alone also carries out the destroys its own steps ask for,
+// so that nothing destroyed in a frame lives on into the next one.
 // Destroyed objects keep their memory until the end of the frame so a pass can
 // always test them safely.
 
@@ -143,6 +145,9 @@ private:
     void Compact();
 
     static constexpr std::size_t kStages = 5;
+    // Rounds of the destroy pass in one frame before a chain of destroys that
+    // keeps asking for more is cut off.
+    static constexpr int kMaxDestroyRounds = 64;
     static constexpr std::size_t kUnregistered = static_cast<std::size_t>(-1);
 
     Clock clock_;

@@ -1,6 +1,9 @@
 #include "engine/core/scene.hpp"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/core/log.hpp"
 
 namespace engine {
 // Children before parents. Subtrees already being destroyed by an outer call are
@@ -108,15 +111,24 @@ void Scene::Release(Component& c) {
 }
 
 void Scene::DestroyPass() {
-    destroyBuffer_.clear();
-    std::swap(destroyBuffer_, destroyQueue_);
-    for (auto& request : destroyBuffer_) {
-        if (GameObject* o = request.object.get())
-            DestroyTree(*o);
-        else if (Component* c = request.component.get())
-            DestroyComponent(*c);
+    // Unlike other passes this one runs again for what its own steps asked to
+    // destroy, so nothing asked for before the frame ends gets another frame.
+    for (int round = 0; !destroyQueue_.empty(); ++round) {
+        if (round == kMaxDestroyRounds) {
+            Log::Error("destroy pass: destroyed steps kept asking for more destroys after " +
+                       std::to_string(kMaxDestroyRounds) + " rounds; the rest waits for the next frame");
+            return;
+        }
+        destroyBuffer_.clear();
+        std::swap(destroyBuffer_, destroyQueue_);
+        for (auto& request : destroyBuffer_) {
+            if (GameObject* o = request.object.get())
+                DestroyTree(*o);
+            else if (Component* c = request.component.get())
+                DestroyComponent(*c);
+        }
+        destroyBuffer_.clear();
     }
-    destroyBuffer_.clear();
 }
 
 void Destroy(GameObject& object) {

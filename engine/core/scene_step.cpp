@@ -1,16 +1,26 @@
+#include <cmath>
+
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/storage/prefs.hpp"
 
 namespace engine {
+namespace {
+
+// The clock is plain data that anyone may write; an unusable scale stops game time.
+double TimeScaleOrZero(float scale) {
+    return scale > 0.0f && std::isfinite(scale) ? scale : 0.0;
+}
+
+}  // namespace
 
 void Scene::Step(double realDelta) {
     if (stepping_) {
         Log::Error("Scene::Step called from inside a frame; ignored");
         return;
     }
-    if (!(realDelta >= 0.0)) {
-        Log::Warning("Scene::Step with a negative or undefined delta; taken as 0");
+    if (!(realDelta >= 0.0) || !std::isfinite(realDelta)) {
+        Log::Warning("Scene::Step with a negative, infinite or undefined delta; taken as 0");
         realDelta = 0.0;
     }
     MakeCurrent();
@@ -24,7 +34,7 @@ void Scene::Step(double realDelta) {
     ++c.frameCount;
     c.unscaledDeltaTime = realDelta;
     c.unscaledTime += realDelta;
-    c.deltaTime = realDelta * c.timeScale;
+    c.deltaTime = realDelta * TimeScaleOrZero(c.timeScale);
     c.time += c.deltaTime;
 
     RunSystems(FrameStage::Input, realDelta);

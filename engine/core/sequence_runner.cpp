@@ -90,17 +90,28 @@ bool SequenceRunner::Due(const SequenceState& s) const {
     return true;
 }
 
+void SequenceRunner::ResumeIfDue(SequenceState& s) {
+    if (s.finished || s.stopRequested || s.running) return;
+    if (!Due(s) || s.finished) return;
+    // Timed steps of an owner that is about to be destroyed never run, even
+    // though the owner itself stays usable until the frame ends.
+    if (s.owner->IsDestroyPending()) return;
+    Resume(s);
+}
+
 void SequenceRunner::Tick() {
     ++passDepth_;
     const std::size_t n = states_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        SequenceState* s = states_[i].get();
-        if (s->finished || s->stopRequested || s->running) continue;
-        if (!Due(*s) || s->finished) continue;
-        // Timed steps of an owner that is about to be destroyed never run, even
-        // though the owner itself stays usable until the frame ends.
-        if (s->owner->IsDestroyPending()) continue;
-        Resume(*s);
+    std::size_t finished = finishedCount_;
+    for (std::size_t i = 0; i < n; ++i) ResumeIfDue(*states_[i]);
+    // A sequence waiting for one that ended later in this pass still resumes in
+    // it. A waiter resumed here waits anew (from this frame) or ends, and a
+    // further sweep needs something to have ended in the one before, so there
+    // are never more sweeps than sequences.
+    while (finishedCount_ != finished) {
+        finished = finishedCount_;
+        for (std::size_t i = 0; i < n; ++i)
+            if (states_[i]->wait == Wait::Kind::Sequence) ResumeIfDue(*states_[i]);
     }
     --passDepth_;
     Compact();

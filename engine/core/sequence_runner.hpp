@@ -43,6 +43,7 @@ public:
 
 private:
     void Resume(SequenceState& s);
+    void ResumeIfDue(SequenceState& s);
     void Finish(SequenceState& s);
     void StopState(SequenceState& s);
     bool Due(const SequenceState& s) const;

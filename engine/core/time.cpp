@@ -1,5 +1,7 @@
 #include "engine/core/time.hpp"
 
+#include <cmath>
+
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 
@@ -37,7 +39,7 @@ float Time::timeScale() {
     return Current().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    Current().timeScale = scale > 0.0f ? scale : 0.0f;
+    Current().timeScale = scale > 0.0f && std::isfinite(scale) ? scale : 0.0f;
 }
 
 float Time::fixedDeltaTime() {

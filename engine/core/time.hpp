@@ -30,7 +30,8 @@ public:
     static int frameCount();
 
     static float timeScale();
-    // 0 stops game time; negative values are taken as 0. Applies from the next frame.
+    // 0 stops game time; negative, infinite and NaN values are taken as 0.
+    // Applies from the next frame.
     static void SetTimeScale(float scale);
 
     static float fixedDeltaTime();

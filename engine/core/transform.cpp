@@ -1,8 +1,16 @@
 #include "engine/core/transform.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/game_object.hpp"
 
 namespace engine {
+
+Quaternion Transform::Unit(const Quaternion& q) {
+    constexpr float kRounding = 4 * std::numeric_limits<float>::epsilon();
+    return std::fabs(Quaternion::Dot(q, q) - 1.0f) <= kRounding ? q : Quaternion::Normalize(q);
+}
 
 Transform* Transform::parent() const {
     GameObject* p = owner_.parent();
@@ -45,7 +53,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& world) {
     const Transform* p = parent();
-    localRotation_ = Quaternion::Normalize(p ? Quaternion::Inverse(p->rotation()) * world : world);
+    localRotation_ = Unit(p ? Quaternion::Inverse(p->rotation()) * world : world);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -24,7 +24,10 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = Quaternion::Normalize(q); }
+    // Rotations are renormalised only when they have drifted from unit length
+    // beyond rounding, so a rotation read and written back is kept bit for bit
+    // (Euler-built ones are unit only to within rounding).
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = Unit(q); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& deg) { localRotation_ = Quaternion::Euler(deg); }
     const Vector3& localScale() const { return localScale_; }
@@ -53,6 +56,8 @@ public:
     }
 
 private:
+    static Quaternion Unit(const Quaternion& q);
+
     GameObject& owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;

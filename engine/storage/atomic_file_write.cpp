@@ -44,7 +44,19 @@ bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
     return ok;
 }
 
+WriteStepHook writeStepHook = nullptr;
+
+void Reach(WriteStep step, bool done) {
+    const int saved = errno;  // the step's own error is read after this
+    if (writeStepHook) writeStepHook(step, done);
+    errno = saved;
+}
+
 }  // namespace
+
+void SetWriteStepHook(WriteStepHook hook) {
+    writeStepHook = hook;
+}
 
 bool WriteFileAtomically(const std::filesystem::path& file, const std::filesystem::path& temporary,
                          std::string_view contents, std::string& error) {
@@ -62,26 +74,35 @@ bool WriteFileAtomically(const std::filesystem::path& file, const std::filesyste
         error = Describe("cannot create", temporary, errno);
         return false;
     }
+    Reach(WriteStep::Write, false);
     bool ok = WriteAll(fd, contents);
+    Reach(WriteStep::Write, true);
     if (!ok) error = Describe("cannot write", temporary, errno);
+    Reach(WriteStep::Sync, false);
     if (ok && ::fsync(fd) != 0) {
         error = Describe("cannot sync", temporary, errno);
         ok = false;
     }
+    Reach(WriteStep::Sync, true);
     // close can report a deferred write error on some file systems.
     if (::close(fd) != 0 && ok) {
         error = Describe("cannot close", temporary, errno);
         ok = false;
     }
+    Reach(WriteStep::Rename, false);
     if (ok && std::rename(temporary.c_str(), file.c_str()) != 0) {
         error = Describe("cannot replace", file, errno);
         ok = false;
     }
+    Reach(WriteStep::Rename, true);
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
-    return SyncFolder(folder, error);
+    Reach(WriteStep::SyncFolder, false);
+    ok = SyncFolder(folder, error);
+    Reach(WriteStep::SyncFolder, true);
+    return ok;
 }
 
 }  // namespace engine

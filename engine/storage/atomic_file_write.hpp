@@ -15,4 +15,10 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& file, const std::filesystem::path& temporary,
                          std::string_view contents, std::string& error);
 
+// Test seam: a crash test sets a hook to stop the program before (done false)
+// and after (done true) each step a write passes. None is set in the game.
+enum class WriteStep { Write, Sync, Rename, SyncFolder };
+using WriteStepHook = void (*)(WriteStep step, bool done);
+void SetWriteStepHook(WriteStepHook hook);
+
 }  // namespace engine

@@ -13,6 +13,7 @@ TweenRecord::TweenRecord(TweenSystem& system) : system_(system) {}
 TweenRecord::~TweenRecord() = default;
 
 void TweenRecord::Reuse(Object* target, double bornGameTime, double bornRealTime) {
+    Retrack();
     SetTarget(target);
     phase_ = Phase::Waiting;
     bornGame = bornGameTime;

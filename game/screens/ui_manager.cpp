@@ -66,8 +66,10 @@ const engine::Prefab* UIManager::FindTemplate(const std::vector<std::shared_ptr<
     for (const auto& prefab : templates) {
         if (!prefab) continue;
         const engine::GameObject& root = prefab->Prototype();
-        for (std::size_t i = 0; i < root.componentCount(); ++i)
-            if (typeid(root.component(i)) == type) return prefab.get();
+        for (std::size_t i = 0; i < root.componentCount(); ++i) {
+            const engine::Component& component = root.component(i);
+            if (typeid(component) == type) return prefab.get();
+        }
     }
     engine::Log::Error("Prefab not found for type " + ScreenTypeName(type));
     return nullptr;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
 #include "tests/engine/core/recorder.hpp"
 
@@ -107,6 +113,45 @@ TEST_F(Destroying, ParentDestroyedFromAChildsDestroyedStepRunsEveryStepOnce) {
     EXPECT_EQ(scene.rootCount(), 0u);
 }
 
+TEST_F(Destroying, DestroyAskedForDuringTheDestroyPassIsCarriedOutInTheSameFrame) {
+    auto& a = scene.CreateObject("a").AddComponent<Recorder>(j, "A");
+    auto& b = scene.CreateObject("b").AddComponent<Recorder>(j, "B");
+    a.onDestroyed = [&](Recorder&) { engine::Destroy(b.gameObject()); };
+    scene.Step(kFrame);
+    engine::Destroy(a.gameObject());
+    j.Clear();
+    scene.Step(kFrame);
+    scene.Step(kFrame);
+    EXPECT_EQ(j.lines,
+              (Lines{"A:Update", "B:Update", "A:Disabled", "A:Destroyed", "B:Disabled", "B:Destroyed"}));
+}
+
+TEST_F(Destroying, EndlessChainOfDestroysIsCutAtTheFrameEndWithAnError) {
+    // Every destroyed object makes a successor and destroys it at once (deferred).
+    struct Relay : engine::Component {
+        int* made = nullptr;
+        void OnDestroyed() override {
+            if (scene()->clock().frameCount > 2) return;  // the chain ends after two frames
+            ++*made;
+            auto& next = scene()->CreateObject("relay").AddComponent<Relay>();
+            next.made = made;
+            engine::Destroy(next.gameObject());
+        }
+    };
+    int made = 0;
+    auto& first = scene.CreateObject("relay").AddComponent<Relay>();
+    first.made = &made;
+    engine::Destroy(first.gameObject());
+    engine::LogCapture log;
+    scene.Step(kFrame);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "destroy"));
+    EXPECT_GT(made, 1);
+    EXPECT_EQ(scene.objectCount(), 1u) << "the last successor waits for the next frame";
+    scene.Step(kFrame);
+    scene.Step(kFrame);
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
 TEST_F(Destroying, SceneTeardownRunsDisableAndDestroyedSteps) {
     Journal outer;
     {
@@ -140,6 +185,70 @@ TEST_F(Destroying, ObjectsAddedDuringAPassRunFromTheNextFrame) {
     EXPECT_EQ(j.lines, (Lines{"A:Update", "Late:Created", "Late:Enabled", "Late:FirstUpdate", "A:Update",
                               "Late:Update"}));
 }
+
+struct Plain : engine::Component {};
+// Components that end themselves inside the call that made them.
+struct DestroysItselfWhenEnabled : engine::Component {
+    void OnEnabled() override { engine::DestroyImmediate(*this); }
+};
+struct DestroysItsObjectWhenEnabled : engine::Component {
+    void OnEnabled() override { engine::DestroyImmediate(gameObject()); }
+};
+
+struct LateHandleCase {
+    const char* name;
+    std::function<Ref<engine::Object>(Scene&)> handleMadeAfterDeath;
+};
+
+void PrintTo(const LateHandleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HandleMadeAfterDeath : public ::testing::TestWithParam<LateHandleCase> {};
+
+TEST_P(HandleMadeAfterDeath, ReadsEmptyAtOnce) {
+    Scene scene;
+    Ref<engine::Object> handle = GetParam().handleMadeAfterDeath(scene);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(handle.get(), nullptr);
+    scene.Step(kFrame);
+    EXPECT_FALSE(handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandleMadeAfterDeath,
+    ::testing::Values(LateHandleCase{"ObjectAfterDestroyImmediate",
+                                     [](Scene& s) {
+                                         GameObject& o = s.CreateObject("o");
+                                         engine::DestroyImmediate(o);
+                                         return Ref<engine::Object>(o);
+                                     }},
+                      LateHandleCase{"ChildOfAnObjectDestroyedImmediately",
+                                     [](Scene& s) {
+                                         GameObject& o = s.CreateObject("o");
+                                         GameObject& child = o.CreateChild("child");
+                                         engine::DestroyImmediate(o);
+                                         return Ref<engine::Object>(child);
+                                     }},
+                      LateHandleCase{"ComponentAfterDestroyImmediate",
+                                     [](Scene& s) {
+                                         auto& c = s.CreateObject("o").AddComponent<Plain>();
+                                         engine::DestroyImmediate(c);
+                                         return Ref<engine::Object>(c);
+                                     }},
+                      LateHandleCase{"WhatAddComponentReturnedWhenItsStepsDestroyedIt",
+                                     [](Scene& s) {
+                                         return Ref<engine::Object>(
+                                             s.CreateObject("o").AddComponent<DestroysItselfWhenEnabled>());
+                                     }},
+                      LateHandleCase{"WhatInstantiateReturnedWhenItsStepsDestroyedIt",
+                                     [](Scene& s) {
+                                         engine::Prefab prefab("doomed", [](GameObject& root) {
+                                             root.AddComponent<DestroysItsObjectWhenEnabled>();
+                                         });
+                                         return Ref<engine::Object>(prefab.Instantiate(s));
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ref, EmptyHandlesAndCopiesOutliveTheirTarget) {
     Ref<GameObject> copy;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/core/scene.hpp"
 #include "engine/core/sequence.hpp"
 
@@ -133,12 +136,45 @@ TEST(Frame, SystemsAddedOrRemovedDuringAStageTakeEffectNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
 }
 
-TEST(Frame, NegativeDeltaIsTakenAsZero) {
+struct UndefinedTimeCase {
+    const char* name;
+    double delta;
+    float timeScale;
+    double expectedRealTime;
+    float expectedTimeScale;
+};
+
+class UndefinedTimes : public ::testing::TestWithParam<UndefinedTimeCase> {};
+
+TEST_P(UndefinedTimes, CountAsZeroSoTheFrameEndsAndTheClocksStayFinite) {
     Scene scene;
-    scene.Step(-1);
-    EXPECT_EQ(Time::unscaledTime(), 0.0f);
+    int fixedSteps = 0;
+    scene.AddSystem(FrameStage::FixedStep, [&](double) { ++fixedSteps; });
+    Time::SetTimeScale(GetParam().timeScale);
+    scene.Step(GetParam().delta);
     EXPECT_EQ(Time::frameCount(), 1);
+    EXPECT_EQ(fixedSteps, 0);
+    EXPECT_EQ(scene.clock().time, 0.0);
+    EXPECT_EQ(scene.clock().deltaTime, 0.0);
+    EXPECT_EQ(scene.clock().unscaledTime, GetParam().expectedRealTime);
+    EXPECT_EQ(scene.clock().fixedAccumulator, 0.0);
+    EXPECT_EQ(Time::timeScale(), GetParam().expectedTimeScale);
 }
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr float kInfF = std::numeric_limits<float>::infinity();
+constexpr float kNaNF = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Cases, UndefinedTimes,
+                         ::testing::Values(UndefinedTimeCase{"NegativeDelta", -1, 1, 0, 1},
+                                           UndefinedTimeCase{"NaNDelta", kNaN, 1, 0, 1},
+                                           UndefinedTimeCase{"InfiniteDelta", kInf, 1, 0, 1},
+                                           UndefinedTimeCase{"NegativeInfiniteDelta", -kInf, 1, 0, 1},
+                                           UndefinedTimeCase{"InfiniteTimeScale", 0.25, kInfF, 0.25, 0},
+                                           UndefinedTimeCase{"NaNTimeScale", 0.25, kNaNF, 0.25, 0},
+                                           UndefinedTimeCase{"NegativeTimeScale", 0.25, -2, 0.25, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Counter {
     explicit Counter(Scene& s) : scene(&s) {}

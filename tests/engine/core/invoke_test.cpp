@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/invoke_runner.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 
@@ -24,12 +25,14 @@ public:
     void Tick() {
         calls.push_back("Tick@" + std::to_string(engine::Time::frameCount()));
         if (outside) outside->push_back(calls.back());
+        if (destroyOnTick) engine::Destroy(*this);
     }
     void SetLevel(int level) { calls.push_back("SetLevel(" + std::to_string(level) + ")"); }
     void Say(std::string text) { calls.push_back("Say(" + text + ")"); }
 
     std::vector<std::string> calls;
     std::vector<std::string>* outside = nullptr;  // outlives the component
+    bool destroyOnTick = false;
 };
 
 // Overrides an operation and re-registers a name, as a derived task class does.
@@ -127,6 +130,48 @@ TEST_F(CallsByName, RepeatingCallCatchesUpWithALongFrame) {
     task.InvokeRepeating("Tick", 0, kFrame);
     scene.Step(3 * kFrame);
     EXPECT_EQ(task.calls.size(), 4u);  // due at 0, 1/64, 2/64 and 3/64
+}
+
+TEST_F(CallsByName, NoCaughtUpRepeatRunsAfterOneOfThemDestroysItsComponent) {
+    std::vector<std::string> seen;
+    task.outside = &seen;
+    task.destroyOnTick = true;
+    task.InvokeRepeating("Tick", 0, kFrame);
+    scene.Step(10 * kFrame);  // eleven repeats are due in this one frame
+    EXPECT_EQ(seen, (std::vector<std::string>{"Tick@1"}));
+}
+
+struct UnresolvableRate {
+    const char* name;
+    double now;
+    double rate;
+};
+
+class RepeatingFasterThanTheClock : public CallsByName,
+                                    public ::testing::WithParamInterface<UnresolvableRate> {};
+
+TEST_P(RepeatingFasterThanTheClock, IsRefusedWithAWarningAndTheFrameEnds) {
+    scene.Step(GetParam().now);
+    engine::LogCapture log;
+    task.InvokeRepeating("Tick", 0, GetParam().rate);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Tick"));
+    EXPECT_FALSE(task.IsInvoking());
+    Frames(1);
+    EXPECT_TRUE(task.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepeatingFasterThanTheClock,
+                         ::testing::Values(UnresolvableRate{"BelowTheClockStepAtOneSecond", 1.0, 1e-20},
+                                           UnresolvableRate{"BelowTheClockStepAfterADay", 86400.0, 1e-12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CallsByName, CatchUpOfARepeatingCallIsBoundedPerFrame) {
+    task.InvokeRepeating("Tick", 0, 1e-9);  // resolvable, but millions are due each frame
+    engine::LogCapture log;
+    Frames(2);
+    EXPECT_EQ(task.calls.size(), 2u * engine::detail::InvokeRunner::kMaxRepeatsPerFrame);
+    EXPECT_EQ(log.Count("Tick"), 1) << "warned once, not every frame";
+    EXPECT_TRUE(task.IsInvoking("Tick")) << "it goes on, only the backlog is dropped";
 }
 
 TEST_F(CallsByName, UnregisteredNameWarnsAndSchedulesNothing) {

@@ -38,6 +38,14 @@ public:
         Note("second");
     }
 
+    // Starts its inner sequence itself, so the inner one comes later in the pass.
+    Sequence WaitsForOwnInner() {
+        Note("outer.begin");
+        SequenceHandle inner = StartSequence(WaitThen(Wait::Seconds(2 * kFrame), "inner"));
+        co_await Wait::For(inner);
+        Note("outer.end");
+    }
+
     Sequence Immediate() {
         Note("ran");
         co_return;
@@ -167,6 +175,13 @@ TEST_F(Sequences, WaitForAnotherSequenceResumesInTheSamePassThatEndsIt) {
     EXPECT_EQ(runner.log,
               (std::vector<std::string>{"inner.begin@0", "outer.begin@0", "inner.end@2", "outer.end@2"}));
     EXPECT_FALSE(inner.IsRunning());
+}
+
+TEST_F(Sequences, WaitForASequenceStartedLaterStillResumesInThePassThatEndsIt) {
+    runner.StartSequence(runner.WaitsForOwnInner());
+    Frames(5);
+    EXPECT_EQ(runner.log,
+              (std::vector<std::string>{"outer.begin@0", "inner.begin@0", "inner.end@2", "outer.end@2"}));
 }
 
 TEST_F(Sequences, AreStoppedForGoodByDeactivationButNotByDisablingTheComponent) {

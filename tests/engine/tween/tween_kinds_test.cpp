@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/random/random.hpp"
 #include "engine/tween/tweens.hpp"
 #include "tests/engine/tween/tween_fixture.hpp"
@@ -161,6 +163,25 @@ TEST_P(Shakes, MoveAndEndExactlyAtTheStartValue) {
     EXPECT_EQ(obj.transform().localPosition(), startPosition);
     EXPECT_EQ(obj.transform().localRotation(), startRotation);
 }
+
+// Euler-built rotations are unit only to within rounding; renormalising the
+// start value on the way back would leave the object one ulp off.
+class RotationShakeStarts : public TweenTest, public ::testing::WithParamInterface<Vector3> {};
+
+TEST_P(RotationShakeStarts, EndBitForBitAtTheStartValue) {
+    auto& obj = Make();
+    obj.transform().SetLocalEulerAngles(GetParam());
+    const Quaternion start = obj.transform().localRotation();
+    Tweens::ShakeRotation(obj.transform(), 0.25, {0, 0, 30}, 10, 90, false, true, ShakeRandomness::Full);
+    Run(0.5);
+    const Quaternion end = obj.transform().localRotation();
+    EXPECT_EQ(std::memcmp(&end, &start, sizeof start), 0)
+        << end.x << ' ' << end.y << ' ' << end.z << ' ' << end.w;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tweens, RotationShakeStarts,
+                         ::testing::Values(Vector3{0, 0, 7}, Vector3{0, 0, 55}, Vector3{1, 20, 30},
+                                           Vector3{-33, 120, 271}));
 
 INSTANTIATE_TEST_SUITE_P(
     Tweens, Shakes,
