@@ -1,16 +1,10 @@
 #include "app/demo_content.hpp"
 
-#include <functional>
-#include <memory>
-#include <utility>
-
-#include "engine/audio/audio_clip.hpp"
+#include "app/demo_builders.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/prefab.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/physics/box_collider_2d.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scratch/scratch_mask.hpp"
@@ -24,7 +18,6 @@
 #include "game/rewards/btn_reward.hpp"
 #include "game/rewards/canvas_reward.hpp"
 #include "game/rewards/sprites_type.hpp"
-#include "game/rewards/updated_sprites.hpp"
 #include "game/tasks/global/mats_buff.hpp"
 #include "game/tasks/global/mats_clean.hpp"
 #include "game/tasks/global/mats_soap.hpp"
@@ -42,30 +35,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
-
-using StageBuilder = std::function<void(GameObject& root, CarStage& stage)>;
-
-constexpr float kPixelsPerUnit = 100.0f;
-constexpr float kBrushPixels = 30.0f;
-
-// Sprite pixels of a card `width` x `height` world units.
-engine::Sprite CardSprite(const std::string& name, float width, float height) {
-    return engine::Sprite::Create(name, {0, 0, width * kPixelsPerUnit, height * kPixelsPerUnit},
-                                  kPixelsPerUnit);
-}
-
-GameObject& Picture(GameObject& parent, const std::string& name, Vector3 at, float width, float height) {
-    GameObject& object = parent.CreateChild(name);
-    object.transform().SetPosition(at);
-    object.AddComponent<engine::SpriteRenderer>().SetSprite(CardSprite(name, width, height));
-    return object;
-}
-
-GameObject& Hidden(GameObject& parent, const std::string& name) {
-    GameObject& object = parent.CreateChild(name);
-    object.SetActive(false);
-    return object;
-}
+using namespace demo;
 
 // A task object, switched off until the stage reaches it.
 template <class T>
@@ -90,49 +60,6 @@ ScratchController& Card(GameObject& parent, const std::string& name, Vector3 at,
     controller.isHaptic = true;
     if (tool) controller.tool = tool;
     return controller;
-}
-
-engine::AudioSource& Sound(GameObject& parent, const std::string& clip, float seconds) {
-    auto& source = parent.CreateChild(clip + " sound").AddComponent<engine::AudioSource>();
-    source.SetClip(engine::AudioClip::Create(clip, seconds));
-    return source;
-}
-
-// One variant of a part kind, as its options and its displays show it.
-engine::Sprite Variant(const std::string& part, int index) {
-    return engine::Sprite::Create(part + " " + std::to_string(index + 1), {0, 0, 64, 64});
-}
-
-// The parts a vehicle shows from its stored choices.
-struct PartDisplay {
-    SpritesType kind;
-    std::string name;
-    int variants;
-};
-
-// What every stage holds: the vehicle outside (with the displays of its chosen
-// parts) and inside, and the overlay camera that taps on colliders go through.
-void StageFrame(GameObject& root, CarStage& stage, const std::string& body,
-                const std::vector<PartDisplay>& parts) {
-    GameObject& outside = root.CreateChild("Outside");
-    Picture(outside, body, {0, 0, 0}, 5, 3);
-    for (const PartDisplay& part : parts) {
-        GameObject& object = outside.CreateChild(part.name);
-        object.AddComponent<engine::SpriteRenderer>();
-        auto& display = object.AddComponent<UpdatedSprites>();
-        display._spritesType = part.kind;
-        display._basicSprite = engine::Sprite::Create("old " + part.name, {0, 0, 64, 64});
-        for (int i = 0; i < part.variants; ++i) display._sprites.push_back(Variant(part.name, i));
-    }
-    stage.carSetupMain = &outside;
-    stage.carSetupInside = &root.CreateChild("Inside");
-    GameObject& overlay = root.CreateChild("Overlay camera");
-    overlay.transform().SetPosition({0, 0, -10});
-    auto& camera = overlay.AddComponent<engine::Camera>();
-    camera.SetOrthographic(true);
-    camera.SetOrthographicSize(5);
-    camera.SetRenderType(engine::CameraRenderType::Overlay);
-    stage._overlayCamera = &camera;
 }
 
 // --- Tasks ---------------------------------------------------------------------
@@ -327,37 +254,6 @@ void ChoiceTask(GameObject& root, CarStage& stage, const PartDisplay& part) {
     closeRect.SetAnchoredPosition({400, 400});
     close.AddComponent<engine::Image>();
     panel.btnClose = &close.AddComponent<engine::Button>();
-}
-
-// --- The table -------------------------------------------------------------------
-
-struct StageOutline {
-    std::string name;
-    std::string body;
-    std::vector<StageBuilder> tasks;
-};
-
-CleanList Stage(int index, const std::string& vehicle, const std::vector<PartDisplay>& parts,
-                StageOutline outline) {
-    CleanList entry;
-    entry.idStage = index;
-    entry.nameStage = outline.name;
-    entry.iconStage = engine::Sprite::Create(outline.name + " icon", {0, 0, 64, 64});
-    entry.carStage = std::make_shared<engine::Prefab>(
-        vehicle + " - " + outline.name, [outline = std::move(outline), parts](GameObject& root) {
-            CarStage& stage = root.AddComponent<CarStage>();
-            StageFrame(root, stage, outline.body, parts);
-            for (const auto& task : outline.tasks) task(root, stage);
-        });
-    return entry;
-}
-
-DemoVehicle Vehicle(const std::string& name, const std::vector<PartDisplay>& parts,
-                    std::vector<StageOutline> stages) {
-    DemoVehicle vehicle{name, {}};
-    for (std::size_t i = 0; i < stages.size(); ++i)
-        vehicle.car.listCarStage.push_back(Stage(static_cast<int>(i), name, parts, std::move(stages[i])));
-    return vehicle;
 }
 
 }  // namespace
