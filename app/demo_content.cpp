@@ -1,6 +1,7 @@
 #include "app/demo_content.hpp"
 
 #include "app/demo_builders.hpp"
+#include "app/demo_van.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/math/vector3.hpp"
@@ -287,6 +288,7 @@ std::vector<DemoVehicle> DemoVehicles() {
               SoapSeatTask, BuffSeatTask}},
             {"Paint", "bare bus", {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask}},
         }));
+    vehicles.push_back(DemoVan());
     return vehicles;
 }
 
