@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/level/basic_task.hpp"
 #include "game/level/car_stage.hpp"
+#include "game/level/car_task.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/z_task.hpp"
 #include "game/rewards/canvas_reward.hpp"
@@ -21,6 +22,8 @@
 #include "game/tasks/level2/trash.hpp"
 #include "game/tools/scratch_controller.hpp"
 #include "game/tools/tap_on_collider.hpp"
+#include "game/tools/tarsk/scratch_controller.hpp"
+#include "game/tools/tarsk/tap_on_collider.hpp"
 
 namespace app {
 namespace {
@@ -67,15 +70,30 @@ void Autoplay::Decide() {
     if (TapHomeItem() || TapNextLevelButton()) return;
     const LevelManager* level = game_.levelManager;
     CarStage* stage = level ? level->tempStage.get() : nullptr;
-    zTask* task = stage ? stage->currentTask.get() : nullptr;
-    if (!Shown(task)) return;
+    engine::Component* task = stage ? TaskToWork(*stage) : nullptr;
+    if (!task) return;
+    if (auto* carTask = dynamic_cast<Tarsk::CarTask*>(task))
+        WorkCarTask(*carTask);
+    else
+        WorkTask(*stage, static_cast<zTask&>(*task));
+}
+
+engine::Component* Autoplay::TaskToWork(const CarStage& stage) {
+    engine::Component* task = nullptr;
+    const LevelManager* level = game_.levelManager;
+    if (level && level->levelCurrent > 1) {
+        const auto id = static_cast<std::size_t>(stage.taskId);
+        if (stage.taskId >= 0 && id < stage._carTasks.size()) task = stage._carTasks[id].get();
+    } else {
+        task = stage.currentTask.get();
+    }
+    if (!Shown(task)) return nullptr;
     const double now = engine::Time::timeAsDouble();
     if (task != seenTask_.get()) {
         seenTask_ = task;
         seenSince_ = now;
     }
-    if (now - seenSince_ < kLookAtNewTask) return;
-    WorkTask(*stage, *task);
+    return now - seenSince_ < kLookAtNewTask ? nullptr : task;
 }
 
 // The vehicle the player has come furthest with, as the home screen lists it.
@@ -125,12 +143,28 @@ void Autoplay::WorkTask(CarStage& stage, zTask& task) {
             return;
         }
     for (const ScratchController* card : task.gameObject().GetComponentsInChildren<ScratchController>())
-        if (card->scratchCardInput && !card->isComplete) {
-            Stroke(*card);
+        if (card->scratchCardInput && !card->isComplete && card->_scratchCardManager) {
+            Stroke(*card->_scratchCardManager);
             return;
         }
     if (const auto* basic = dynamic_cast<const BasicTask*>(&task); basic && basic->isClickable)
         Tap(OnScreen(task.transform().position()));
+}
+
+// Second-model parts answer taps through the main camera; masks are wiped
+// through their own input.
+void Autoplay::WorkCarTask(Tarsk::CarTask& task) {
+    for (Tarsk::TapOnCollider* part : task.gameObject().GetComponentsInChildren<Tarsk::TapOnCollider>()) {
+        if (part == tapped_.get()) continue;
+        tapped_ = part;
+        Tap(OnScreen(part->transform().position()));
+        return;
+    }
+    for (const auto* mask : task.gameObject().GetComponentsInChildren<Tarsk::ScratchController>())
+        if (!mask->_isComplete && mask->_scratchCardManager) {
+            Stroke(*mask->_scratchCardManager);
+            return;
+        }
 }
 
 void Autoplay::ChoosePart(CanvasReward& panel) {
@@ -153,16 +187,15 @@ void Autoplay::TapUi(const engine::Component& element) {
     if (const auto* rect = element.GetComponent<engine::RectTransform>()) Tap(rect->screenRect().center());
 }
 
-// One held stroke over the card, row by row with a little overlap, one point a
+// One held stroke over the mask, row by row with a little overlap, one point a
 // frame; the brush joins the points of a stroke, so a row needs few of them.
-void Autoplay::Stroke(const ScratchController& card) {
-    const engine::ScratchMask* mask = card._scratchCardManager.get();
-    const engine::SpriteRenderer* renderer = mask ? mask->spriteRenderer() : nullptr;
+void Autoplay::Stroke(const engine::ScratchMask& mask) {
+    const engine::SpriteRenderer* renderer = mask.spriteRenderer();
     if (!renderer) return;
     const engine::Bounds bounds = renderer->bounds();
     const float pixelsPerUnit = std::max(1.0f, renderer->sprite().pixelsPerUnit());
     const float radius =
-        std::max(0.05f, mask->brushRadius() / pixelsPerUnit * card.transform().lossyScale().x);
+        std::max(0.05f, mask.brushRadius() / pixelsPerUnit * mask.transform().lossyScale().x);
     const engine::Vector3 low = bounds.min();
     const engine::Vector3 high = bounds.max();
     const float rowStep = radius * 1.4f;

@@ -11,10 +11,16 @@ class CarStage;
 class ScratchController;
 class zTask;
 
+namespace Tarsk {
+class CarTask;
+class TapOnCollider;
+}  // namespace Tarsk
+
 namespace engine {
 class Camera;
 class Component;
 class InputSystem;
+class ScratchMask;
 }  // namespace engine
 
 namespace app {
@@ -23,8 +29,8 @@ class GameScene;
 
 // Plays the game by itself the way a player would: it looks at what is on
 // the screen and answers through the input device only — a tap on the home
-// screen's vehicle item, on a tap task or on the part it names, strokes held
-// over a card until it is worked off (a tool that follows the finger works
+// screen's vehicle item, on a tap task or on the part it names (once), strokes
+// held over a card or mask until it is worked off (a tool that follows the finger works
 // with it), a tap on a part option and on the next-level button. Screen points
 // come from the cameras and the UI layout, never from the game's internals.
 class Autoplay {
@@ -44,11 +50,14 @@ private:
     void Decide();
     bool TapHomeItem();
     bool TapNextLevelButton();
+    // The running task of the stage's model, once a player would look at it.
+    engine::Component* TaskToWork(const CarStage& stage);
     void WorkTask(CarStage& stage, zTask& task);
+    void WorkCarTask(Tarsk::CarTask& task);
     void ChoosePart(CanvasReward& panel);
     void Tap(engine::Vector2 at);
     void TapUi(const engine::Component& element);
-    void Stroke(const ScratchController& card);
+    void Stroke(const engine::ScratchMask& mask);
     // Holds over each insect still sitting on the vehicle in turn; false when
     // there is none.
     bool SweepInsects(const zTask& task);
@@ -60,8 +69,10 @@ private:
     std::deque<Input> gesture_;
     double nextLook_ = 0.0;
     // A task is looked at a moment after it shows, as a player would.
-    engine::Ref<zTask> seenTask_;
+    engine::Ref<engine::Component> seenTask_;
     double seenSince_ = 0.0;
+    // A part tapped once has done its work; tapping it again would only repeat it.
+    engine::Ref<Tarsk::TapOnCollider> tapped_;
     engine::Ref<CanvasReward> chosenOn_;
     double nextLevelSince_ = -1.0;
 };

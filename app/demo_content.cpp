@@ -5,15 +5,14 @@
 #include <utility>
 
 #include "app/demo_builders.hpp"
+#include "app/demo_van.hpp"
 #include "app/demo_wash.hpp"
 #include "app/demo_yard.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/prefab.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/physics/box_collider_2d.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scratch/scratch_mask.hpp"
@@ -27,7 +26,6 @@
 #include "game/rewards/btn_reward.hpp"
 #include "game/rewards/canvas_reward.hpp"
 #include "game/rewards/sprites_type.hpp"
-#include "game/rewards/updated_sprites.hpp"
 #include "game/tasks/global/mats_buff.hpp"
 #include "game/tasks/global/mats_clean.hpp"
 #include "game/tasks/global/mats_soap.hpp"
@@ -45,51 +43,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
-
-using demo::AddTask;
-using demo::Card;
-using demo::CardSprite;
-using demo::Hidden;
-using demo::Picture;
-using demo::Sound;
-using demo::StageBuilder;
-
-// One variant of a part kind, as its options and its displays show it.
-engine::Sprite Variant(const std::string& part, int index) {
-    return engine::Sprite::Create(part + " " + std::to_string(index + 1), {0, 0, 64, 64});
-}
-
-// The parts a vehicle shows from its stored choices.
-struct PartDisplay {
-    SpritesType kind;
-    std::string name;
-    int variants;
-};
-
-// What every stage holds: the vehicle outside (with the displays of its chosen
-// parts) and inside, and the overlay camera that taps on colliders go through.
-void StageFrame(GameObject& root, CarStage& stage, const std::string& body,
-                const std::vector<PartDisplay>& parts) {
-    GameObject& outside = root.CreateChild("Outside");
-    Picture(outside, body, {0, 0, 0}, 5, 3);
-    for (const PartDisplay& part : parts) {
-        GameObject& object = outside.CreateChild(part.name);
-        object.AddComponent<engine::SpriteRenderer>();
-        auto& display = object.AddComponent<UpdatedSprites>();
-        display._spritesType = part.kind;
-        display._basicSprite = engine::Sprite::Create("old " + part.name, {0, 0, 64, 64});
-        for (int i = 0; i < part.variants; ++i) display._sprites.push_back(Variant(part.name, i));
-    }
-    stage.carSetupMain = &outside;
-    stage.carSetupInside = &root.CreateChild("Inside");
-    GameObject& overlay = root.CreateChild("Overlay camera");
-    overlay.transform().SetPosition({0, 0, -10});
-    auto& camera = overlay.AddComponent<engine::Camera>();
-    camera.SetOrthographic(true);
-    camera.SetOrthographicSize(5);
-    camera.SetRenderType(engine::CameraRenderType::Overlay);
-    stage._overlayCamera = &camera;
-}
+using namespace demo;
 
 // --- Tasks ---------------------------------------------------------------------
 
@@ -285,37 +239,6 @@ void ChoiceTask(GameObject& root, CarStage& stage, const PartDisplay& part) {
     panel.btnClose = &close.AddComponent<engine::Button>();
 }
 
-// --- The table -------------------------------------------------------------------
-
-struct StageOutline {
-    std::string name;
-    std::string body;
-    std::vector<StageBuilder> tasks;
-};
-
-CleanList Stage(int index, const std::string& vehicle, const std::vector<PartDisplay>& parts,
-                StageOutline outline) {
-    CleanList entry;
-    entry.idStage = index;
-    entry.nameStage = outline.name;
-    entry.iconStage = engine::Sprite::Create(outline.name + " icon", {0, 0, 64, 64});
-    entry.carStage = std::make_shared<engine::Prefab>(
-        vehicle + " - " + outline.name, [outline = std::move(outline), parts](GameObject& root) {
-            CarStage& stage = root.AddComponent<CarStage>();
-            StageFrame(root, stage, outline.body, parts);
-            for (const auto& task : outline.tasks) task(root, stage);
-        });
-    return entry;
-}
-
-DemoVehicle Vehicle(const std::string& name, const std::vector<PartDisplay>& parts,
-                    std::vector<StageOutline> stages) {
-    DemoVehicle vehicle{name, {}};
-    for (std::size_t i = 0; i < stages.size(); ++i)
-        vehicle.car.listCarStage.push_back(Stage(static_cast<int>(i), name, parts, std::move(stages[i])));
-    return vehicle;
-}
-
 }  // namespace
 
 std::vector<DemoVehicle> DemoVehicles() {
@@ -356,6 +279,7 @@ std::vector<DemoVehicle> DemoVehicles() {
              "bare bus",
              {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask, demo::BusSendOffTask}},
         }));
+    vehicles.push_back(DemoVan());
     return vehicles;
 }
 

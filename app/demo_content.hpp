@@ -15,9 +15,10 @@ struct DemoVehicle {
 };
 
 // The bundled vehicle table, authored with the same template builders as the
-// game's content. Both vehicles are first-model vehicles (the first two places
-// of the table), laid out for the portrait phone screen under a main camera of
-// size 5 at the origin.
+// game's content. The first two places of the table run the first task model,
+// the later ones the second; all are laid out for the portrait phone screen
+// under a main camera of size 5 at the origin, and a vehicle that moves the
+// main camera puts it back there before it ends.
 std::vector<DemoVehicle> DemoVehicles();
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "engine/core/time.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/level/car_stage.hpp"
+#include "game/level/car_task.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/z_task.hpp"
 #include "game/rewards/canvas_reward.hpp"
@@ -98,9 +99,15 @@ std::string Observer::TaskName(std::size_t index) const {
     const CarStage* stage = stage_.get();
     std::string name = "task " + std::to_string(index + 1);
     if (!stage) return name;
-    name += " of " + std::to_string(stage->_tasks.size());
-    if (index < stage->_tasks.size())
-        if (const zTask* task = stage->_tasks[index].get()) name += " \"" + task->gameObject().name() + "\"";
+    const auto named = [&](const auto& tasks) {
+        name += " of " + std::to_string(tasks.size());
+        if (index < tasks.size())
+            if (const auto* task = tasks[index].get()) name += " \"" + task->gameObject().name() + "\"";
+    };
+    if (SecondModel())
+        named(stage->_carTasks);
+    else
+        named(stage->_tasks);
     return name;
 }
 
@@ -160,6 +167,7 @@ void Observer::WatchStage() {
         stage_ = stage;
         task_ = nullptr;
         taskIndex_ = -1;
+        taskCompleted_.Reset();
         stageDone_ = false;
         if (stage) {
             stageVehicle_ = level->levelCurrent;
@@ -169,7 +177,11 @@ void Observer::WatchStage() {
             Say(StageName(stageVehicle_, stageIndex_) + " started");
         }
     }
-    if (stage) WatchTask(*stage);
+    if (!stage) return;
+    if (SecondModel())
+        WatchCarTask(*stage);
+    else
+        WatchTask(*stage);
 }
 
 // The stage counts its tasks up as each one ends; past the last, the stage is through.
@@ -186,14 +198,28 @@ void Observer::LetGo(CarStage& stage) {
 }
 
 void Observer::EndWatchedTask(bool stageThrough) {
+    TaskDone();
+    if (stageThrough) StageDone();
+}
+
+void Observer::TaskDone() {
     Say(TaskName(static_cast<std::size_t>(taskIndex_)) + " done");
-    if (stageThrough && !stageDone_) {
-        stageDone_ = true;
-        ++stagesDone_;
-        Say(StageName(stageVehicle_, stageIndex_) + " done");
-    }
     taskIndex_ = -1;
     task_ = nullptr;
+    taskCompleted_.Reset();
+}
+
+void Observer::StageDone() {
+    if (stageDone_) return;
+    stageDone_ = true;
+    ++stagesDone_;
+    Say(StageName(stageVehicle_, stageIndex_) + " done");
+}
+
+void Observer::TaskStarted(engine::Component& task, int index) {
+    task_ = &task;
+    taskIndex_ = index;
+    Say(TaskName(static_cast<std::size_t>(taskIndex_)) + " started (" + ScreenTypeName(typeid(task)) + ")");
 }
 
 void Observer::WatchTask(CarStage& stage) {
@@ -201,17 +227,31 @@ void Observer::WatchTask(CarStage& stage) {
     zTask* current = stage.currentTask.get();
     if (current && current != task_.get() && !stageDone_ &&
         stage.idStage < static_cast<int>(stage._tasks.size())) {
-        task_ = current;
-        taskIndex_ = stage.idStage;
+        TaskStarted(*current, stage.idStage);
         nextProgressMark_ = 0.25f;
         progressReset_ = false;
-        Say(TaskName(static_cast<std::size_t>(taskIndex_)) + " started (" + ScreenTypeName(typeid(*current)) +
-            ")");
         choice_ = current->gameObject().GetComponentInChildren<CanvasReward>(true);
         choiceKey_ = choice_ ? PartChoice::Key(stageVehicle_, choice_->_spritesType) : "";
         choiceCleared_ = false;
         choiceReported_ = false;
     }
+}
+
+// A second-model task shows once its object is on, after the cover when it
+// asks for one; its completion hook says when it is done, just before the
+// stage moves on (and, after its last task, lets go of the stage).
+void Observer::WatchCarTask(CarStage& stage) {
+    const auto id = static_cast<std::size_t>(stage.taskId);
+    if (stage.taskId < 0 || id >= stage._carTasks.size()) return;
+    Tarsk::CarTask* current = stage._carTasks[id].get();
+    if (!current || current == task_.get() || !current->gameObject().activeInHierarchy()) return;
+    TaskStarted(*current, stage.taskId);
+    taskCompleted_ = current->OnComplete.AddListener([this] {
+        CarStage* running = stage_.get();
+        const bool last = running && running->IsTaskLast();
+        TaskDone();
+        if (last) StageDone();
+    });
 }
 
 void Observer::WatchProgress(CarStage& stage) {

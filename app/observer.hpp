@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "app/trace.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/connection.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
 
 class CarStage;
 class CanvasReward;
 class zTask;
+namespace Tarsk {
+class CarTask;
+}
 
 namespace app {
 
@@ -49,11 +54,15 @@ private:
     void WatchScreens();
     void WatchStage();
     void WatchTask(CarStage& stage);
+    void WatchCarTask(CarStage& stage);
     void ReadTaskEnd(CarStage& stage);
     // The level manager is letting the stage go.
     void LetGo(CarStage& stage);
     // The watched task is over; with `stageThrough`, so is its stage.
     void EndWatchedTask(bool stageThrough);
+    void TaskDone();
+    void StageDone();
+    void TaskStarted(engine::Component& task, int index);
     void WatchProgress(CarStage& stage);
     void WatchPartChoice();
     void WatchNextLevelButton();
@@ -61,6 +70,8 @@ private:
     void WatchAnalytics();
     std::string StageName(int vehicle, int stage) const;
     std::string TaskName(std::size_t index) const;
+    // Vehicles past the first two run the second task model.
+    bool SecondModel() const { return stageVehicle_ > 1; }
 
     GameScene& game_;
     Trace& trace_;
@@ -74,8 +85,10 @@ private:
     int lastVehicle_ = -1;
     bool stageDone_ = false;
 
-    engine::Ref<zTask> task_;
+    engine::Ref<engine::Component> task_;
     int taskIndex_ = -1;
+    // A second-model task says it is done through its completion hook.
+    engine::Connection taskCompleted_;
     float nextProgressMark_ = 0.25f;
     bool progressReset_ = false;
 

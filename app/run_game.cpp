@@ -138,8 +138,8 @@ int RunGame(const Options& options, std::vector<DemoVehicle> table, std::ostream
         store = std::make_unique<engine::FileKeyValueStore>(folder);
     }
     if (!store->IsPersisting()) {
-        err << "restore: cannot keep the progress: the saved progress in " << store->FilePath().string() << ' '
-            << store->Problem() << "; it is left as it is\n";
+        err << "restore: cannot keep the progress: the saved progress in " << store->FilePath().string()
+            << ' ' << store->Problem() << "; it is left as it is\n";
         return kExitDataFolder;
     }
     // A folder that takes a scratch file may still refuse the store's own

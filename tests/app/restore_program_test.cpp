@@ -69,7 +69,7 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
 TEST_F(RestoreProgram, QuietPrintsOnlyTheSummary) {
     const auto run = RunRestore({"--quiet", "--data", Data().string()}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "summary: 2 vehicles restored (10 stages)")) << run.out;
+    EXPECT_TRUE(Has(run.out, "summary: 3 vehicles restored (11 stages)")) << run.out;
     EXPECT_FALSE(Has(run.out, "["));
 }
 

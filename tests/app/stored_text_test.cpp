@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [](engine::KeyValueStore& s) { s.SetString("Ads_Settings", Brackets(70000)); },
                    "vehicle 1 (Pickup) restored", "Ads_Settings holds no advertising settings record"},
         StoredCase{"NegativeFurthestVehicle", [](engine::KeyValueStore& s) { s.SetInt("LevelUnlock", -1); },
-                   "vehicle 2 (Bus) restored", ""},
+                   "vehicle 3 (Van) restored", ""},
         StoredCase{"LeastFurthestVehicle", [](engine::KeyValueStore& s) { s.SetInt("LevelUnlock", INT_MIN); },
-                   "vehicle 1 (Pickup) restored", ""}),
+                   "vehicle 2 (Bus) restored", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -173,7 +173,8 @@ TEST(JsonRecordRefuses, DeepOrHugeValuesAreRefusedWithOneShortLine) {
         {"unclosed brackets", std::string(100000, '['), "nested deeper than 64 levels"},
         {"deep inside a record", "[{\"spritesType\":" + Nested(70, "0") + "}]", "nested deeper"},
         {"wide", wide, "[0]: [1] is not a valid CarReward"},
-        {"wide record", "[" + Nested(1, wide) + "]", "[0]: [[[1],[1],[1],[1],[1],[1],[1],[1],[1],[1... is not"},
+        {"wide record", "[" + Nested(1, wide) + "]",
+         "[0]: [[[1],[1],[1],[1],[1],[1],[1],[1],[1],[1... is not"},
     };
     for (const NestingCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,112 @@ TEST_F(CarStageTest, ASecondModelStartBehindTheCoverWaitsHalfASecondOfRealTimeEv
     EXPECT_FALSE(stage._carTasks[0]->gameObject().activeSelf());
     world->Run(2 * kFrame);
     EXPECT_TRUE(stage._carTasks[0]->gameObject().activeSelf());
+}
+
+// Counts what a second-model task's hooks report.
+struct TaskHooks {
+    explicit TaskHooks(Tarsk::CarTask& task)
+        : started(task.OnStart.AddListener([this] { ++starts; })),
+          completed(task.OnComplete.AddListener([this] { ++completions; })) {}
+    int starts = 0;
+    int completions = 0;
+    engine::Connection started;
+    engine::Connection completed;
+};
+
+TEST_F(CarStageTest, ASecondModelTaskCompletesOncePerStartAndARepeatOnlyWarns) {
+    Make({{}, {}, {BothModels(), BothModels()}});
+    CarStage& stage = Play(2);
+    auto& first = *stage._carTasks[0];
+    auto& last = *stage._carTasks[1];
+    TaskHooks firstHooks(first);
+    TaskHooks lastHooks(last);
+
+    first.CompleteTaskWithDelay(0.5f);
+    world->Run(0.25);
+    first.CompleteTaskWithDelay(0.5f);
+    world->Run(1.0);
+    EXPECT_EQ(firstHooks.completions, 1);
+    EXPECT_EQ(lastHooks.starts, 1) << "the next task starts once";
+    EXPECT_EQ(stage.taskId, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "carTask0")) << "the warning names the task";
+
+    last.CompleteTaskWithDelay(0.5f);
+    last.CompleteTaskWithDelay(0.5f);
+    world->Run(1.0);
+    EXPECT_EQ(lastHooks.completions, 1);
+    EXPECT_EQ(world->manager->stageCurrent, 1) << "one stage further, not two";
+    EXPECT_EQ(store.GetInt("StageUnlock_2"), 1);
+}
+
+TEST_F(CarStageTest, StartingASecondModelTaskAgainArmsItsNextCompletion) {
+    Make({{}, {}, {BothModels()}});
+    CarStage& stage = Play(2);
+    auto& first = *stage._carTasks[0];
+    TaskHooks hooks(first);
+    first.CompleteTaskWithDelay(0.0f);
+    world->Run(2 * kFrame);
+    first.StartTask(&stage);
+    first.CompleteTaskWithDelay(0.0f);
+    world->Run(2 * kFrame);
+    EXPECT_EQ(hooks.completions, 2);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "carTask0"));
+}
+
+TEST_F(CarStageTest, ACompletionPendingWhenTheNextStageIsPlayedDoesNothing) {
+    Make({{}, {}, {BothModels(), BothModels()}});
+    CarStage& stage = Play(2);
+    TaskHooks hooks(*stage._carTasks[0]);
+    stage._carTasks[0]->CompleteTaskWithDelay(0.5f);
+    world->manager->PlaytLevelStage(2, 1);
+    world->Run(1.0);
+    EXPECT_EQ(hooks.completions, 0);
+    EXPECT_EQ(world->manager->stageCurrent, 1);
+    EXPECT_EQ(store.GetInt("StageUnlock_2"), 0) << "no stage was finished";
+    EXPECT_EQ(world->Running(), "v2s1");
+}
+
+TEST_F(CarStageTest, ACompletionDelayBelowZeroOrNotANumberCountsAsZero) {
+    struct Case {
+        float delay;
+        bool warned;
+    };
+    for (Case c : {Case{-1.0f, false}, Case{std::numeric_limits<float>::quiet_NaN(), true},
+                   Case{std::numeric_limits<float>::infinity(), true}}) {
+        Make({{}, {}, {BothModels()}});
+        CarStage& stage = Play(2);
+        TaskHooks hooks(*stage._carTasks[0]);
+        log.Clear();
+        stage._carTasks[0]->CompleteTaskWithDelay(c.delay);
+        EXPECT_EQ(hooks.completions, 0) << "never inside the call";
+        world->Run(kFrame);
+        EXPECT_EQ(hooks.completions, 1) << c.delay;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "taken as 0"), c.warned) << c.delay;
+    }
+}
+
+TEST_F(CarStageTest, ATaskThatNoStageStartedOnlyRaisesOnComplete) {
+    Make({{}, {}, {BothModels()}});
+    auto& object = world->scene.CreateObject("loose task");
+    auto& task = object.AddComponent<RecordingCarTask>();
+    TaskHooks hooks(task);
+    task.CompleteTaskWithDelay(0.0f);
+    world->Run(kFrame);
+    EXPECT_EQ(hooks.completions, 1);
+    EXPECT_TRUE(object.activeSelf());
+}
+
+TEST_F(CarStageTest, SecondModelTasksStartAndCompleteByName) {
+    Make({{}, {}, {BothModels()}});
+    CarStage& stage = Play(2);
+    auto& second = *stage._carTasks[1];
+    TaskHooks hooks(second);
+    second.CallOperation("OnStartTask");
+    EXPECT_TRUE(second.gameObject().activeSelf());
+    EXPECT_EQ(hooks.starts, 1);
+    second.CallOperation("CompleteTaskWithDelay", 0.25f);
+    world->Run(0.25);
+    EXPECT_EQ(hooks.completions, 1);
 }
 
 TEST_F(CarStageTest, TheDoneEffectRestartsAndGoesOffAfterOneAndAHalfSecondsOfRealTime) {
