@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/demo_wheels.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
@@ -376,8 +377,7 @@ std::vector<DemoVehicle> DemoVehicles() {
             {"Mats", "pickup cabin", {SprayMatsTask, SoapMatsTask, BuffMatsTask}},
             {"Wheels",
              "pickup on jacks",
-             {[](auto& r, auto& s) { TapTask(r, s, "Jack it up"); },
-              [tyres](auto& r, auto& s) { ChoiceTask(r, s, tyres); }}},
+             {PickupWheelsTask, [tyres](auto& r, auto& s) { ChoiceTask(r, s, tyres); }}},
             {"Paint", "bare pickup", {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintCarTask}},
         }));
     vehicles.push_back(Vehicle(
@@ -389,6 +389,7 @@ std::vector<DemoVehicle> DemoVehicles() {
                   TapPartTask(r, s, "Open the door", {1.5f, -2, 0});
               },
               SoapSeatTask, BuffSeatTask}},
+            {"Wheels", "bus on its lift", {BusWheelsTask}},
             {"Paint", "bare bus", {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask}},
         }));
     return vehicles;

@@ -18,6 +18,14 @@ using engine::testing_support::ReadText;
 using engine::testing_support::TempFolder;
 using engine::testing_support::WriteText;
 
+// The trace from the line holding `from` up to the line holding `to`; empty
+// when either is missing.
+std::string Between(const std::string& trace, const std::string& from, const std::string& to) {
+    const std::size_t begin = trace.find(from);
+    const std::size_t end = begin == std::string::npos ? begin : trace.find(to, begin);
+    return end == std::string::npos ? std::string() : trace.substr(begin, end - begin);
+}
+
 class RestoreProgram : public ::testing::Test {
 protected:
     std::filesystem::path Data() const { return folder.Path() / "data"; }
@@ -32,6 +40,10 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(first.out, "screen UILoading opened")) << first.out;
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) started"));
     EXPECT_TRUE(Has(first.out, "part chosen for vehicle 1 (Pickup)"));
+    const std::string tyre =
+        Between(first.out, "\"Change the tyre\" started (TyreChnageCar)", "\"Change the tyre\" done");
+    for (const char* fifths : {"progress 40%", "progress 60%", "progress 80%", "progress 100%"})
+        EXPECT_TRUE(Has(tyre, fifths)) << "the wheel change moves the bar a fifth a step:\n" << tyre;
     EXPECT_TRUE(Has(first.out, "ad shown: rewarded video"));
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) restored"));
     EXPECT_FALSE(Has(first.out, "vehicle 2 (Bus) started")) << "one vehicle was asked for";
@@ -46,7 +58,8 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) started")) << second.out;
     EXPECT_FALSE(Has(second.out, "vehicle 1 (Pickup) started"));
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) restored"));
-    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (2 stages)"));
+    EXPECT_TRUE(Has(second.out, "\"Change the wheel\" started (TyreChnageBus)"));
+    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (3 stages)"));
 
     engine::FileKeyValueStore store(Data());
     EXPECT_EQ(store.GetInt("LevelUnlock"), 2);
@@ -57,7 +70,7 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
 TEST_F(RestoreProgram, QuietPrintsOnlyTheSummary) {
     const auto run = RunRestore({"--quiet", "--data", Data().string()}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "summary: 2 vehicles restored (6 stages)")) << run.out;
+    EXPECT_TRUE(Has(run.out, "summary: 2 vehicles restored (7 stages)")) << run.out;
     EXPECT_FALSE(Has(run.out, "["));
 }
 
