@@ -4,9 +4,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/hook.hpp"
 #include "engine/core/ref.hpp"
+#include "game/tasks/global/tyre_chnage_cheverlet.hpp"
 #include "game/tools/tyre_rig_relay.hpp"
-
-class TyreChnageCheverlet;
 
 // A relay declared for a rig of the declared Cheverlet tyre change: it takes
 // every rig event by name and does nothing with any of them.
