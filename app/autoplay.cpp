@@ -129,11 +129,13 @@ void Autoplay::WorkTask(CarStage& stage, zTask& task) {
         ChoosePart(*panel);
         return;
     }
-    if (const TapOnCollider* part = task.gameObject().GetComponentInChildren<TapOnCollider>()) {
-        // The part answers taps through the stage's overlay camera.
-        Tap(OnScreen(part->transform().position(), stage._overlayCamera.get()));
-        return;
-    }
+    // A player taps a part that is shown and answers (the part taps through the
+    // stage's overlay camera); a part that does not answer is left alone.
+    for (const TapOnCollider* part : task.gameObject().GetComponentsInChildren<TapOnCollider>())
+        if (part->enabled()) {
+            Tap(OnScreen(part->transform().position(), stage._overlayCamera.get()));
+            return;
+        }
     if (SweepInsects(task)) return;
     // Trash answers taps through the main camera, and only the ringed piece.
     for (const auto* trash : task.gameObject().GetComponentsInChildren<Quillon::Velvane::Level2::Trash>())

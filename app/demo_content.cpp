@@ -7,6 +7,7 @@
 #include "app/demo_builders.hpp"
 #include "app/demo_van.hpp"
 #include "app/demo_wash.hpp"
+#include "app/demo_wheels.hpp"
 #include "app/demo_yard.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -255,8 +256,7 @@ std::vector<DemoVehicle> DemoVehicles() {
             {"Mats", "pickup cabin", {SprayMatsTask, SoapMatsTask, BuffMatsTask}},
             {"Wheels",
              "pickup on jacks",
-             {[](auto& r, auto& s) { TapTask(r, s, "Jack it up"); },
-              [tyres](auto& r, auto& s) { ChoiceTask(r, s, tyres); }}},
+             {PickupWheelsTask, [tyres](auto& r, auto& s) { ChoiceTask(r, s, tyres); }}},
             {"Yard", "pickup in the yard", {demo::YardTrashTask, demo::YardMossTask, demo::YardMudTask}},
             {"Paint",
              "bare pickup",
@@ -275,6 +275,7 @@ std::vector<DemoVehicle> DemoVehicles() {
             {"Wash", "dusty bus", demo::BusWashTasks()},
             {"Sides", "bus sides", demo::BusSidesTasks()},
             {"Roof", "bus roof", {demo::RoofMossTask, demo::RoofMudTask}},
+            {"Wheels", "bus on its lift", {BusWheelsTask}},
             {"Paint",
              "bare bus",
              {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask, demo::BusSendOffTask}},

@@ -47,7 +47,7 @@ void Animation::Advance(double seconds) {
     const unsigned generation = generation_;
     for (const AnimationEvent& e : passed) {
         if (!self || !isActiveAndEnabled() || generation_ != generation) return;
-        gameObject().CallOperation(e.function, e.argument);
+        detail::SendEvent(gameObject(), e);
     }
 }
 

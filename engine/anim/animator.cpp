@@ -66,7 +66,7 @@ void Animator::Advance(double seconds) {
     for (const AnimationEvent& e : passed) {
         // An event may switch the animator off, play another state or destroy it.
         if (!self || !isActiveAndEnabled() || generation_ != generation) return;
-        gameObject().CallOperation(e.function, e.argument);
+        detail::SendEvent(gameObject(), e);
     }
 }
 

@@ -56,6 +56,12 @@ void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = Unit(p ? Quaternion::Inverse(p->rotation()) * world : world);
 }
 
+void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
+    const Vector3 toPoint = worldPoint - position();
+    if (toPoint.normalized() == Vector3::zero()) return;
+    SetRotation(Quaternion::LookRotation(toPoint, worldUp));
+}
+
 Vector3 Transform::lossyScale() const {
     const Transform* p = parent();
     return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;

@@ -39,6 +39,9 @@ public:
     void SetRotation(const Quaternion& world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& deg) { SetRotation(Quaternion::Euler(deg)); }
+    // Turns forward (+z) toward a world point, up as near `worldUp` as that
+    // allows; a point at the object's own position leaves the rotation as it is.
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up());
     // World scale as the product of the chain's scales (exact without rotations
     // between non-uniform scales, an approximation otherwise).
     Vector3 lossyScale() const;

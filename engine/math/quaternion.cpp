@@ -12,6 +12,13 @@ float normalizeDegrees(float deg) {
     return r >= 360.0f ? 0.0f : r;
 }
 
+// The shortest arc from +z onto a unit direction.
+Quaternion FromForward(const Vector3& to) {
+    if (to.z < -0.99999f) return {0, 1, 0, 0};  // half a turn about y
+    const Vector3 axis = Vector3::Cross(Vector3::forward(), to);
+    return Quaternion::Normalize({axis.x, axis.y, axis.z, 1.0f + to.z});
+}
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
@@ -29,6 +36,31 @@ Quaternion Quaternion::AngleAxis(float angleDeg, const Vector3& axis) {
     float h = angleDeg * Mathf::Deg2Rad * 0.5f;
     float s = std::sin(h);
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+}
+
+Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
+    const Vector3 f = forward.normalized();
+    if (f == Vector3::zero()) return identity();
+    const Vector3 r = Vector3::Cross(up, f).normalized();
+    if (r == Vector3::zero()) return FromForward(f);
+    const Vector3 u = Vector3::Cross(f, r);
+    // The rotation whose matrix has the columns r, u, f.
+    const float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        const float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2.0f;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        const float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2.0f;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        const float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2.0f;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return Normalize(q);
 }
 
 Quaternion Quaternion::Inverse(const Quaternion& q) {

@@ -20,6 +20,10 @@ struct Quaternion {
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
     static Quaternion Euler(const Vector3& deg) { return Euler(deg.x, deg.y, deg.z); }
     static Quaternion AngleAxis(float angleDeg, const Vector3& axis);
+    // The orientation whose +z points along `forward` and whose +y is as near
+    // `up` as that allows. A zero forward gives the identity; a forward along
+    // `up` (or a zero up) turns +z onto it by the shortest arc.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
     static Quaternion Inverse(const Quaternion& q);
     static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;

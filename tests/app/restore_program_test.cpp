@@ -19,6 +19,14 @@ using engine::testing_support::ReadText;
 using engine::testing_support::TempFolder;
 using engine::testing_support::WriteText;
 
+// The trace from the line holding `from` up to the line holding `to`; empty
+// when either is missing.
+std::string Between(const std::string& trace, const std::string& from, const std::string& to) {
+    const std::size_t begin = trace.find(from);
+    const std::size_t end = begin == std::string::npos ? begin : trace.find(to, begin);
+    return end == std::string::npos ? std::string() : trace.substr(begin, end - begin);
+}
+
 class RestoreProgram : public ::testing::Test {
 protected:
     std::filesystem::path Data() const { return folder.Path() / "data"; }
@@ -33,6 +41,10 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(first.out, "screen UILoading opened")) << first.out;
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) started"));
     EXPECT_TRUE(Has(first.out, "part chosen for vehicle 1 (Pickup)"));
+    const std::string tyre =
+        Between(first.out, "\"Change the tyre\" started (TyreChnageCar)", "\"Change the tyre\" done");
+    for (const char* fifths : {"progress 40%", "progress 60%", "progress 80%", "progress 100%"})
+        EXPECT_TRUE(Has(tyre, fifths)) << "the wheel change moves the bar a fifth a step:\n" << tyre;
     EXPECT_TRUE(Has(first.out, "ad shown: rewarded video"));
     EXPECT_TRUE(Has(first.out, "task 1 of 4 \"Buff the body\" done"));
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) restored"));
@@ -56,9 +68,10 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
         EXPECT_TRUE(Has(second.out, done)) << done;
     EXPECT_FALSE(Has(second.out, "warning:")) << second.out;
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) restored"));
-    EXPECT_TRUE(Has(second.out, "stage 4 of 5 \"Roof\" done"));
+    EXPECT_TRUE(Has(second.out, "stage 4 of 6 \"Roof\" done"));
     EXPECT_TRUE(Has(second.out, "task 3 of 3 \"Send off the bus\" done"));
-    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (5 stages)"));
+    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (6 stages)"));
+    EXPECT_TRUE(Has(second.out, "\"Change the wheel\" started (TyreChnageBus)"));
 
     engine::FileKeyValueStore store(Data());
     EXPECT_EQ(store.GetInt("LevelUnlock"), 2);
@@ -69,7 +82,7 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
 TEST_F(RestoreProgram, QuietPrintsOnlyTheSummary) {
     const auto run = RunRestore({"--quiet", "--data", Data().string()}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "summary: 3 vehicles restored (11 stages)")) << run.out;
+    EXPECT_TRUE(Has(run.out, "summary: 3 vehicles restored (12 stages)")) << run.out;
     EXPECT_FALSE(Has(run.out, "["));
 }
 

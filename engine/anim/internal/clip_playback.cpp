@@ -2,8 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 
 namespace engine::detail {
+
+void SendEvent(GameObject& object, const AnimationEvent& event) {
+    if (object.CallOperation(event.function, event.argument)) return;
+    Log::Warning("animation event \"" + event.function + "\" has no receiver on \"" + object.name() + "\"");
+}
 
 void ClipPlayback::Start(const AnimationClip& clip) {
     clip_ = clip;

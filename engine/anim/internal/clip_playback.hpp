@@ -4,7 +4,15 @@
 
 #include "engine/anim/animation_clip.hpp"
 
+namespace engine {
+class GameObject;
+}
+
 namespace engine::detail {
+
+// Calls the event's operation on the components of `object`; an event that
+// none of them takes is authored wrong and is reported as a warning.
+void SendEvent(GameObject& object, const AnimationEvent& event);
 
 // The time line of one playing clip. An event fires once per pass through its
 // time: on an advance from t0 to t1 the events with times in (t0, t1] fire,

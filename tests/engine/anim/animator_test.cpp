@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 
@@ -148,6 +149,46 @@ TEST_F(Animators, AnEventThatPlaysAnotherStateEndsTheOldPass) {
     scene.Step(0.5);
     EXPECT_EQ(animator.currentState(), "second");
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Animators, AClipCarriedByAnEventReachesAnOperationTakingAClipAndAnythingElseIsNoClip) {
+    class Speaker : public engine::Component {
+    public:
+        std::vector<engine::AudioClip> heard;
+        Speaker() { RegisterOperation("PlayAudio", &Speaker::PlayAudio); }
+        void PlayAudio(const engine::AudioClip& clip) { heard.push_back(clip); }
+    };
+    auto& speaker = rig.AddComponent<Speaker>();
+    const engine::AudioClip horn = engine::AudioClip::Create("horn", 0.5f);
+    animator.AddState({"arrive",
+                       1.0f,
+                       false,
+                       {{0.1f, "PlayAudio", horn},
+                        {0.2f, "PlayAudio"},
+                        {0.3f, "PlayAudio", 3},
+                        {0.4f, "PlayAudio", std::string("horn")},
+                        {0.5f, "Say", horn}}});
+    animator.Play("arrive");
+    Frames(64);
+    ASSERT_EQ(speaker.heard.size(), 4u);
+    EXPECT_EQ(speaker.heard[0], horn);
+    EXPECT_EQ(speaker.heard[0].name(), "horn");
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_FALSE(speaker.heard[i]) << "event " << i;
+    EXPECT_EQ(log, (Log{""})) << "a text operation given a clip gets no text";
+
+    // A call by name carries the clip the same way.
+    EXPECT_TRUE(rig.CallOperation("PlayAudio", horn));
+    EXPECT_EQ(speaker.heard.back(), horn);
+}
+
+TEST_F(Animators, AnEventNoComponentTakesIsReportedAndTheStateGoesOn) {
+    animator.AddState({"screw", 1.0f, false, {{0.25f, "Unscrew"}, {0.5f, "Ping"}}});
+    animator.Play("screw");
+    engine::LogCapture capture;
+    Frames(32);
+    EXPECT_EQ(capture.Count("Unscrew"), 1);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Unscrew"));
+    EXPECT_EQ(log, (Log{"Ping@32"}));
 }
 
 TEST_F(Animators, LegacyAnimationPlaysItsDefaultOrANamedClip) {

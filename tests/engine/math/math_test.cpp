@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/mathf.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector2.hpp"
@@ -89,6 +91,52 @@ TEST(Quaternion, LerpGoesTheShortWayRound) {
     EXPECT_NEAR(Quaternion::Lerp(a, b, 0.5f).eulerAngles().z, 275.0f, 1e-3f) << "half of -170, not of 190";
     const Quaternion end = Quaternion::Lerp(a, b, 1.0f);
     EXPECT_EQ(end, Quaternion(-b.x, -b.y, -b.z, -b.w)) << "the same rotation as b, from a's side";
+}
+
+struct LookCase {
+    const char* what;
+    Vector3 forward;
+    Vector3 up;
+};
+
+class LookRotations : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(LookRotations, TurnForwardOntoTheDirectionWithUpAsNearAsItCanBe) {
+    const LookCase c = GetParam();
+    const Quaternion q = Quaternion::LookRotation(c.forward, c.up);
+    for (float v : {q.x, q.y, q.z, q.w}) ASSERT_FALSE(std::isnan(v)) << c.what;
+    EXPECT_NEAR(Quaternion::Dot(q, q), 1.0f, 1e-5f) << c.what;
+    const Vector3 forward = q * Vector3::forward();
+    const Vector3 up = q * Vector3::up();
+    EXPECT_NEAR(Vector3::Dot(forward, up), 0.0f, 1e-5f) << c.what;
+    if (c.forward == Vector3::zero()) {
+        EXPECT_TRUE(Quaternion::Approximately(q, Quaternion::identity())) << c.what;
+        return;
+    }
+    EXPECT_TRUE(Vector3::Approximately(forward, c.forward.normalized())) << c.what;
+    // Up in the plane of the direction and the wished-for up, on its side.
+    const Vector3 side = Vector3::Cross(c.up, c.forward);
+    if (side.normalized() == Vector3::zero()) return;
+    EXPECT_NEAR(Vector3::Dot(up, side), 0.0f, 1e-4f) << c.what;
+    EXPECT_GT(Vector3::Dot(up, c.up), 0.0f) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, LookRotations,
+                         ::testing::Values(LookCase{"straight ahead", {0, 0, 1}, {0, 1, 0}},
+                                           LookCase{"behind", {0, 0, -3}, {0, 1, 0}},
+                                           LookCase{"aslant, down and to the left", {-1, -2, 3}, {0, 1, 0}},
+                                           LookCase{"to the right with up along z", {5, 0, 0}, {0, 0, 1}},
+                                           LookCase{"down onto a point below", {0, -2, 5}, {0, 1, 0}},
+                                           LookCase{"along up", {0, 4, 0}, {0, 1, 0}},
+                                           LookCase{"against up", {0, -1, 0}, {0, 1, 0}},
+                                           LookCase{"along up, both backwards", {0, 0, -1}, {0, 0, -1}},
+                                           LookCase{"no up at all", {1, 1, 0}, {0, 0, 0}},
+                                           LookCase{"no direction", {0, 0, 0}, {0, 1, 0}}));
+
+TEST(Quaternion, LookingStraightAheadWithUpIsNoTurn) {
+    EXPECT_TRUE(Quaternion::Approximately(Quaternion::LookRotation({0, 0, 2}), Quaternion::identity()));
+    EXPECT_TRUE(Quaternion::Approximately(Quaternion::LookRotation({0, 0, 1}, {1, 0, 0}),
+                                          Quaternion::Euler(0, 0, -90)));
 }
 
 struct ScalarCase {

@@ -91,6 +91,38 @@ TEST_F(Cameras, PerspectiveRoundTripAndCentreAtZeroDepth) {
     ExpectNear(cam.WorldToScreenPoint(cam.transform().position()), {500, 250, 0}, 1e-4f);
 }
 
+TEST_F(Cameras, ACameraTurnedToLookAtAPointSeesItAtTheScreenCentreTheRightWayUp) {
+    engine::Screen::Set(1080, 1920);
+    const Vector3 target(3, -1, 0.5f);
+    for (bool orthographic : {true, false}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        Camera& cam = MakeCamera(target + Vector3(0, 2, -5), 40);
+        cam.SetOrthographic(orthographic);
+        cam.transform().LookAt(target);
+        const Vector3 screen = cam.WorldToScreenPoint(target);
+        EXPECT_NEAR(screen.x, 540, 1e-2f);
+        EXPECT_NEAR(screen.y, 960, 1e-2f);
+        EXPECT_NEAR(screen.z, Vector3(0, 2, -5).magnitude(), 1e-4f);
+        // World up still points up the screen: a point above the target is higher on it.
+        EXPECT_GT(cam.WorldToScreenPoint(target + Vector3(0, 1, 0)).y, screen.y);
+        EXPECT_NEAR(cam.WorldToScreenPoint(target + Vector3(0, 1, 0)).x, 540, 1e-2f);
+    }
+}
+
+TEST_F(Cameras, LookingAtItsOwnPositionOrFromUnderATurnedParentKeepsItRight) {
+    Camera& cam = MakeCamera({1, 1, -10}, 30);
+    const engine::Quaternion before = cam.transform().rotation();
+    cam.transform().LookAt({1, 1, -10});
+    EXPECT_EQ(cam.transform().rotation(), before);
+
+    auto& rig = scene.CreateObject("rig");
+    rig.transform().SetEulerAngles({0, 0, 70});
+    cam.transform().SetParent(&rig.transform());
+    cam.transform().LookAt({4, 5, 0}, {0, 0, 1});
+    ExpectNear(cam.transform().forward(), (Vector3(4, 5, 0) - Vector3(1, 1, -10)).normalized(), 1e-5f);
+    EXPECT_GT(cam.transform().up().z, 0.0f);
+}
+
 TEST_F(Cameras, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     Camera& untagged = MakeCamera({0, 0, -10});
     Camera& off = MakeCamera({0, 0, -10});
