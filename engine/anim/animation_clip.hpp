@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/operation.hpp"
+#include "engine/core/internal/operation.hpp"
 
 namespace engine {
 

@@ -3,6 +3,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 
+#include "engine/core/internal/invoke_runner.hpp"
+#include "engine/core/internal/sequence_runner.hpp"
+
 namespace engine {
 
 Component::Component() : gameObject_(detail::ConstructingOwnerNow()) {}
@@ -34,15 +37,15 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
                    "\" is inactive; the sequence was not started");
         return {};
     }
-    return s->sequences_.Start(*this, std::move(sequence));
+    return s->sequences_->Start(*this, std::move(sequence));
 }
 
 void Component::StopSequence(const SequenceHandle& handle) {
-    if (Scene* s = scene()) s->sequences_.Stop(*this, handle);
+    if (Scene* s = scene()) s->sequences_->Stop(*this, handle);
 }
 
 void Component::StopAllSequences() {
-    if (Scene* s = scene(); s && sequenceCount_ > 0) s->sequences_.StopAll(*this);
+    if (Scene* s = scene(); s && sequenceCount_ > 0) s->sequences_->StopAll(*this);
 }
 
 void Component::AddOperation(std::string name, decltype(Operation::call) call, const void* member,
@@ -84,21 +87,21 @@ void Component::WarnUnknownOperation(std::string_view name) const {
 void Component::Invoke(std::string_view name, double seconds) {
     Scene* s = scene();
     if (!s || !HasOperation(name)) return WarnUnknownOperation(name);
-    s->invokes_.Schedule(*this, name, s->clock_.time + seconds, 0.0, false);
+    s->invokes_->Schedule(*this, name, s->clock_.time + seconds, 0.0, false);
 }
 
 void Component::InvokeRepeating(std::string_view name, double delay, double rate) {
     Scene* s = scene();
     if (!s || !HasOperation(name)) return WarnUnknownOperation(name);
-    s->invokes_.Schedule(*this, name, s->clock_.time + delay, rate, true);
+    s->invokes_->Schedule(*this, name, s->clock_.time + delay, rate, true);
 }
 
 void Component::CancelInvoke() {
-    if (Scene* s = scene(); s && invokeCount_ > 0) s->invokes_.Cancel(*this);
+    if (Scene* s = scene(); s && invokeCount_ > 0) s->invokes_->Cancel(*this);
 }
 
 void Component::CancelInvoke(std::string_view name) {
-    if (Scene* s = scene(); s && invokeCount_ > 0) s->invokes_.Cancel(*this, name);
+    if (Scene* s = scene(); s && invokeCount_ > 0) s->invokes_->Cancel(*this, name);
 }
 
 bool Component::IsInvoking() const {
@@ -107,7 +110,7 @@ bool Component::IsInvoking() const {
 
 bool Component::IsInvoking(std::string_view name) const {
     Scene* s = scene();
-    return s && invokeCount_ > 0 && s->invokes_.IsPending(*this, name);
+    return s && invokeCount_ > 0 && s->invokes_->IsPending(*this, name);
 }
 
 }  // namespace engine

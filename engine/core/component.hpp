@@ -33,8 +33,8 @@
 #include <vector>
 
 #include "engine/core/internal/component_lookup.hpp"
+#include "engine/core/internal/operation.hpp"
 #include "engine/core/object.hpp"
-#include "engine/core/operation.hpp"
 #include "engine/core/sequence.hpp"
 
 namespace engine {

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/internal/operation.hpp"
 #include "engine/core/object.hpp"
-#include "engine/core/operation.hpp"
 #include "engine/core/transform.hpp"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <type_traits>
@@ -26,7 +27,7 @@ public:
 
     Ref(const Ref& other) : tracker_(other.tracker_) { Retain(); }
     Ref(Ref&& other) noexcept : tracker_(other.tracker_) { other.tracker_ = nullptr; }
-    Ref& operator=(const Ref& other) {
+    Ref& operator=(const Ref& other) {  // NOLINT(bugprone-unhandled-self-assignment): same tracker, no change
         if (tracker_ != other.tracker_) {
             Release();
             tracker_ = other.tracker_;
@@ -48,8 +49,14 @@ public:
         static_assert(std::derived_from<T, Object>, "Ref targets scene objects and components");
         return tracker_ && tracker_->target ? static_cast<T*>(tracker_->target) : nullptr;
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Following an empty handle is a fault of the caller (test with get() or
+    // bool first); debug builds stop there, as the pointer would be null.
+    T* operator->() const {
+        T* target = get();
+        assert(target && "followed an empty Ref: its target is gone or was never set");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
 
     // The same target, viewed as another class when it is one.

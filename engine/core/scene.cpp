@@ -1,5 +1,8 @@
 #include "engine/core/scene.hpp"
 
+#include "engine/core/internal/invoke_runner.hpp"
+#include "engine/core/internal/sequence_runner.hpp"
+
 #include <algorithm>
 
 #include "engine/core/log.hpp"
@@ -7,10 +10,18 @@
 namespace engine {
 namespace {
 Scene* current = nullptr;
-}
 
-Scene::Scene() {
+std::vector<std::pair<FrameStage, SystemUpdate>>& EverySceneSystems() {
+    static std::vector<std::pair<FrameStage, SystemUpdate>> systems;
+    return systems;
+}
+}  // namespace
+
+Scene::Scene()
+    : sequences_(std::make_unique<detail::SequenceRunner>(clock_)),
+      invokes_(std::make_unique<detail::InvokeRunner>()) {
     current = this;
+    for (const auto& [stage, update] : EverySceneSystems()) AddSystem(stage, update);
 }
 
 Scene::~Scene() {
@@ -18,8 +29,8 @@ Scene::~Scene() {
     Scene* previous = current;
     current = this;  // teardown steps still find their own scene
     while (!roots_.empty()) DestroyTree(*roots_.back());
-    sequences_.StopAllNow();
-    invokes_.Clear();
+    sequences_->StopAllNow();
+    invokes_->Clear();
     deadComponents_.clear();
     deadObjects_.clear();
     while (!modules_.empty()) modules_.pop_back();
@@ -91,6 +102,10 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& o) {
             break;
         }
     return owned;
+}
+
+void Scene::AddSystemToEveryScene(FrameStage stage, SystemUpdate update) {
+    EverySceneSystems().emplace_back(stage, std::move(update));
 }
 
 SystemId Scene::AddSystem(FrameStage stage, SystemUpdate update) {

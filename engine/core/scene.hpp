@@ -27,10 +27,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/frame_stage.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/invoke_runner.hpp"
 #include "engine/core/main_thread_queue.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/sequence_runner.hpp"
 #include "engine/core/time.hpp"
 
 namespace engine {
@@ -67,6 +65,12 @@ public:
     // Systems of one stage run in the order they were added.
     SystemId AddSystem(FrameStage stage, SystemUpdate update);
     void RemoveSystem(SystemId id);
+
+    // A system every scene made from now on runs, ahead of its own systems of
+    // that stage: for a module that serves the whole process (the key-value
+    // store's flush) rather than one scene. Modules call it while the program
+    // starts up.
+    static void AddSystemToEveryScene(FrameStage stage, SystemUpdate update);
 
     // Per-scene state of a subsystem, made on first use from (Scene&) or by
     // default, and destroyed with the scene after its objects.
@@ -152,8 +156,9 @@ private:
 
     Clock clock_;
     MainThreadQueue mainQueue_;
-    detail::SequenceRunner sequences_{clock_};
-    detail::InvokeRunner invokes_;
+    // Behind pointers so that includers of this header never see the runners.
+    std::unique_ptr<detail::SequenceRunner> sequences_;
+    std::unique_ptr<detail::InvokeRunner> invokes_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> objects_;    // creation order, holes until compaction
     std::vector<Component*> components_;  // creation order, holes until compaction

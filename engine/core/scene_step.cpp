@@ -2,7 +2,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/storage/prefs.hpp"
+
+#include "engine/core/internal/invoke_runner.hpp"
+#include "engine/core/internal/sequence_runner.hpp"
 
 namespace engine {
 namespace {
@@ -52,15 +54,13 @@ void Scene::Step(double realDelta) {
 
     StartPass();
     UpdatePass();
-    sequences_.Tick();
-    invokes_.Tick(c.time);
+    sequences_->Tick();
+    invokes_->Tick(c.time);
     RunSystems(FrameStage::Tweens, c.deltaTime);
     RunSystems(FrameStage::Animators, c.deltaTime);
     AfterFramePass();
     DestroyPass();
     RunSystems(FrameStage::StoreFlush, realDelta);
-    // A frame's changes reach the disk together, so a crash never leaves half of them.
-    Prefs::Save();
 
     Compact();
     deadComponents_.clear();

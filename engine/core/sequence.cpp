@@ -1,6 +1,6 @@
 #include "engine/core/sequence.hpp"
 
-#include "engine/core/sequence_runner.hpp"
+#include "engine/core/internal/sequence_runner.hpp"
 
 namespace engine {
 

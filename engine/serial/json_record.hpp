@@ -40,4 +40,4 @@ std::optional<T> ReadJson(std::string_view text);
 
 }  // namespace engine
 
-#include "engine/serial/json_record_impl.hpp"
+#include "engine/serial/internal/json_record_impl.hpp"

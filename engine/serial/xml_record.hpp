@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/serial/internal/type_name.hpp"
 #include "engine/serial/number_text.hpp"
 #include "engine/serial/record.hpp"
-#include "engine/serial/type_name.hpp"
 
 // Records as XML text:
 //
@@ -45,4 +45,4 @@ std::optional<T> ReadXml(std::string_view text);
 
 }  // namespace engine
 
-#include "engine/serial/xml_record_impl.hpp"
+#include "engine/serial/internal/xml_record_impl.hpp"

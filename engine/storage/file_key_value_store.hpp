@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/storage/internal/key_value_table.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "engine/storage/key_value_table.hpp"
 
 namespace engine {
 

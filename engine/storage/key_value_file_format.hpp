@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/key_value_table.hpp"
+#include "engine/storage/internal/key_value_table.hpp"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/storage/internal/key_value_table.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "engine/storage/key_value_table.hpp"
 
 namespace engine {
 

@@ -1,8 +1,21 @@
 #include "engine/storage/prefs.hpp"
 
+#include "engine/core/frame_stage.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/storage/memory_key_value_store.hpp"
 
 namespace engine {
+
+namespace {
+
+// The store joins every frame as its StoreFlush system: a frame's changes reach
+// the disk together at its end, so a crash never leaves half of them.
+[[maybe_unused]] const bool kFlushJoinsEveryFrame = [] {
+    Scene::AddSystemToEveryScene(FrameStage::StoreFlush, [](double) { Prefs::Save(); });
+    return true;
+}();
+
+}  // namespace
 namespace {
 
 // A plain pointer, not a function-local object, so that stores destroyed during

@@ -5,9 +5,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/tween/sequence_timeline.hpp"
-#include "engine/tween/tween_record.hpp"
-#include "engine/tween/tween_system.hpp"
+#include "engine/tween/internal/sequence_timeline.hpp"
+#include "engine/tween/internal/tween_record.hpp"
+#include "engine/tween/internal/tween_system.hpp"
 #include "engine/tween/tweens.hpp"
 
 namespace engine {

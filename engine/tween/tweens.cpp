@@ -2,9 +2,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/tween/sequence_timeline.hpp"
-#include "engine/tween/transform_access.hpp"
-#include "engine/tween/tween_system.hpp"
+#include "engine/tween/internal/sequence_timeline.hpp"
+#include "engine/tween/internal/transform_access.hpp"
+#include "engine/tween/internal/tween_system.hpp"
 
 namespace engine {
 namespace {

@@ -39,11 +39,11 @@
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/tween/ease.hpp"
-#include "engine/tween/transform_drivers.hpp"
+#include "engine/tween/internal/transform_drivers.hpp"
+#include "engine/tween/internal/tween_driver.hpp"
+#include "engine/tween/internal/tween_targets.hpp"
 #include "engine/tween/tween.hpp"
-#include "engine/tween/tween_driver.hpp"
 #include "engine/tween/tween_options.hpp"
-#include "engine/tween/tween_targets.hpp"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/invoke_runner.hpp"
+#include "engine/core/internal/invoke_runner.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 

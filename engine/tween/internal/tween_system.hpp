@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/frame_stage.hpp"
-#include "engine/tween/tween_record.hpp"
+#include "engine/tween/internal/tween_record.hpp"
 
 namespace engine {
 class Scene;

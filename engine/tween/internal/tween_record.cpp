@@ -1,10 +1,10 @@
-#include "engine/tween/tween_record.hpp"
+#include "engine/tween/internal/tween_record.hpp"
 
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/tween/sequence_timeline.hpp"
+#include "engine/tween/internal/sequence_timeline.hpp"
 
 namespace engine::detail {
 

@@ -1,4 +1,4 @@
-#include "engine/storage/key_value_table.hpp"
+#include "engine/storage/internal/key_value_table.hpp"
 
 #include <bit>
 #include <cstdint>

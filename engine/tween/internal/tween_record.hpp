@@ -7,7 +7,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/tween/ease.hpp"
-#include "engine/tween/tween_driver.hpp"
+#include "engine/tween/internal/tween_driver.hpp"
 #include "engine/tween/tween_options.hpp"
 
 namespace engine::detail {

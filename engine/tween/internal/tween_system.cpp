@@ -1,9 +1,9 @@
-#include "engine/tween/tween_system.hpp"
+#include "engine/tween/internal/tween_system.hpp"
 
 #include <algorithm>
 
 #include "engine/core/scene.hpp"
-#include "engine/tween/sequence_timeline.hpp"
+#include "engine/tween/internal/sequence_timeline.hpp"
 
 namespace engine::detail {
 

@@ -1,4 +1,4 @@
-#include "engine/core/sequence_runner.hpp"
+#include "engine/core/internal/sequence_runner.hpp"
 
 #include <algorithm>
 #include <string>

@@ -6,7 +6,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector3.hpp"
-#include "engine/tween/tween_driver.hpp"
+#include "engine/tween/internal/tween_driver.hpp"
 #include "engine/tween/tween_options.hpp"
 
 namespace engine::detail {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/serial/read_error.hpp"
+#include "engine/serial/internal/read_error.hpp"
 
 // The parts of the JSON helpers that do not depend on the value type.
 namespace engine::json_detail {

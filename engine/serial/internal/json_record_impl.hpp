@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/serial/json_support.hpp"
-#include "engine/serial/type_name.hpp"
+#include "engine/serial/internal/json_support.hpp"
+#include "engine/serial/internal/type_name.hpp"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/serial/type_name.hpp"
+#include "engine/serial/internal/type_name.hpp"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "engine/serial/xml_support.hpp"
+#include "engine/serial/internal/xml_support.hpp"
 
 #include "engine/core/log.hpp"
 

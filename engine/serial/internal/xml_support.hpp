@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/serial/read_error.hpp"
+#include "engine/serial/internal/read_error.hpp"
 
 // The parts of the XML codec that do not depend on the record type.
 namespace engine::xml_detail {

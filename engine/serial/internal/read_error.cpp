@@ -1,4 +1,4 @@
-#include "engine/serial/read_error.hpp"
+#include "engine/serial/internal/read_error.hpp"
 
 namespace engine::serial_detail {
 

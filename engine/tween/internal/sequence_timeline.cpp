@@ -1,9 +1,9 @@
-#include "engine/tween/sequence_timeline.hpp"
+#include "engine/tween/internal/sequence_timeline.hpp"
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/tween/tween_record.hpp"
+#include "engine/tween/internal/tween_record.hpp"
 
 namespace engine::detail {
 

@@ -1,4 +1,4 @@
-#include "engine/tween/transform_drivers.hpp"
+#include "engine/tween/internal/transform_drivers.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #include <type_traits>
 
-#include "engine/serial/type_name.hpp"
-#include "engine/serial/xml_support.hpp"
+#include "engine/serial/internal/type_name.hpp"
+#include "engine/serial/internal/xml_support.hpp"
 
 namespace engine {
 

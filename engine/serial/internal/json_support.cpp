@@ -1,4 +1,4 @@
-#include "engine/serial/json_support.hpp"
+#include "engine/serial/internal/json_support.hpp"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "engine/core/invoke_runner.hpp"
+#include "engine/core/internal/invoke_runner.hpp"
 
 #include <algorithm>
 #include <charconv>
