@@ -82,11 +82,13 @@ void Scene::Unregister(GameObject& o) {
 void Scene::Register(Component& c) {
     c.registryIndex_ = components_.size();
     components_.push_back(&c);
+    steps_.push_back(0);
 }
 
 void Scene::Unregister(Component& c) {
     if (c.registryIndex_ == kUnregistered) return;
     components_[c.registryIndex_] = nullptr;
+    steps_[c.registryIndex_] = 0;
     c.registryIndex_ = kUnregistered;
     ++componentHoles_;
 }
@@ -148,8 +150,16 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
 
 void Scene::Compact() {
     if (componentHoles_ > 0) {
-        std::erase(components_, nullptr);
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (!components_[i]) continue;
+            components_[kept] = components_[i];
+            steps_[kept] = steps_[i];
+            components_[kept]->registryIndex_ = kept;
+            ++kept;
+        }
+        components_.resize(kept);
+        steps_.resize(kept);
         componentHoles_ = 0;
     }
     if (objectHoles_ > 0) {

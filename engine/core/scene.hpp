@@ -135,6 +135,11 @@ private:
     void RefreshActivity(GameObject& root);
     static void Settle(GameObject& o, std::vector<GameObject*>& changed);
     void Reconcile(Component& c);
+    // The only writers of a component's live and started flags, so that the
+    // passes' copy of them never disagrees.
+    void SetLive(Component& c, bool live);
+    void MarkStarted(Component& c);
+    void RefreshSteps(Component& c);
     void DestroyTree(GameObject& root);
     static void CollectChildrenFirst(GameObject& o, std::vector<GameObject*>& out, bool skipDestroying);
     void DestroyComponent(Component& c);
@@ -143,8 +148,7 @@ private:
 
     void RunSystems(FrameStage stage, double delta);
     void StartPass();
-    void UpdatePass();
-    void AfterFramePass();
+    void StepPass(std::uint8_t step, void (Component::*run)());
     void DestroyPass();
     void Compact();
 
@@ -162,6 +166,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> objects_;    // creation order, holes until compaction
     std::vector<Component*> components_;  // creation order, holes until compaction
+    // Beside components_, what each runs this frame: its declared steps while
+    // started and live, else 0. The passes read these bytes in a row and touch
+    // only the components that run.
+    std::vector<std::uint8_t> steps_;
     std::size_t objectHoles_ = 0;
     std::size_t componentHoles_ = 0;
     std::vector<Component*> startQueue_;
