@@ -205,11 +205,15 @@ void Component::RegisterOperation(std::string name, void (C::*operation)(P)) {
 
 namespace engine::detail {
 
-// `c` as a T, or nothing when it is none.
+// `c` as a T, or nothing when it is none. Once the class is known to be a T,
+// a component class is reached by a plain downcast; only an interface beside
+// Component (a UI handler) needs the run-time cast.
 template <class T>
 T* ComponentAs(Component& c) {
     if constexpr (std::is_same_v<T, Component>) {
         return &c;
+    } else if constexpr (requires { static_cast<T*>(&c); }) {
+        return ComponentLookup<T>::Is(c, c.classId()) ? static_cast<T*>(&c) : nullptr;
     } else {
         return ComponentLookup<T>::Is(c, c.classId()) ? dynamic_cast<T*>(&c) : nullptr;
     }

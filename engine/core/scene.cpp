@@ -17,6 +17,11 @@ std::vector<std::pair<FrameStage, SystemUpdate>>& EverySceneSystems() {
 }
 }  // namespace
 
+std::size_t detail::NextModuleTypeId() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 Scene::Scene()
     : sequences_(std::make_unique<detail::SequenceRunner>(clock_)),
       invokes_(std::make_unique<detail::InvokeRunner>()) {
@@ -33,7 +38,13 @@ Scene::~Scene() {
     invokes_->Clear();
     deadComponents_.clear();
     deadObjects_.clear();
-    while (!modules_.empty()) modules_.pop_back();
+    // Last made, first gone; a module's teardown no longer finds those before it.
+    while (!modules_.empty()) {
+        auto [type, module] = std::move(modules_.back());
+        modules_.pop_back();
+        modulesByType_[type] = nullptr;
+        module.reset();
+    }
     current = previous == this ? nullptr : previous;
 }
 

@@ -18,5 +18,8 @@ class Image;
 class Scene;
 
 std::vector<Image*> RaycastUi(Scene& scene, Vector2 screen);
+// Whether RaycastUi would hit anything; the per-frame pointer-over-UI test,
+// so it stops at the first candidate and allocates nothing.
+bool AnyUiHit(Scene& scene, Vector2 screen);
 
 }  // namespace engine
