@@ -30,8 +30,9 @@ build: deps
 deps:
 	@scripts/install-deps
 
+# Every benchmark program, then the table of the goals in bench/goals.txt.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	@scripts/run-benchmarks $(BUILD)
 
 SOURCES = find engine services game app tests bench -name '*.cpp' -o -name '*.hpp'
 
