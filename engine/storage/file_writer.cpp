@@ -63,19 +63,28 @@ public:
         return write;
     }
 
-    template <class Done>
-    void WaitUntil(Done done) {
-        std::unique_lock lock(mutex_);
-        ended_.wait(lock, [&] { return done(); });
+    void WaitFor(const QueuedWrite& write) {
+        WaitUntil([&] { return write.outcome != Outcome::Waiting; });
+    }
+    void WaitForFile(const std::filesystem::path& file) {
+        WaitUntil([&] {
+            if (current_ && current_->file == file) return false;
+            return std::none_of(waiting_.begin(), waiting_.end(),
+                                [&](const auto& w) { return w->file == file; });
+        });
+    }
+    void WaitForAll() {
+        WaitUntil([&] { return !current_ && waiting_.empty(); });
     }
 
-    bool Busy(const std::filesystem::path& file) const {
-        if (current_ && current_->file == file) return true;
-        return std::any_of(waiting_.begin(), waiting_.end(), [&](const auto& w) { return w->file == file; });
+    Outcome OutcomeOf(const QueuedWrite& write) {
+        std::lock_guard lock(mutex_);
+        return write.outcome;
     }
-    bool Idle() const { return !current_ && waiting_.empty(); }
-
-    std::mutex& mutex() { return mutex_; }
+    std::string ErrorOf(const QueuedWrite& write) {
+        std::lock_guard lock(mutex_);
+        return write.error;
+    }
 
 private:
     WriterThread() { ::pthread_atfork(&BeforeFork, &AfterForkInParent, &AfterForkInChild); }
@@ -118,6 +127,12 @@ private:
     // A forked child has only the thread that forked, so the writer thread is
     // gone there; what the parent had queued or under way stays the parent's
     // to write, and is failed in the child so that its owner writes again.
+    template <class Done>
+    void WaitUntil(Done done) {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, done);
+    }
+
     static void BeforeFork() { Instance().mutex_.lock(); }
     static void AfterForkInParent() { Instance().mutex_.unlock(); }
     static void AfterForkInChild() {
@@ -148,20 +163,15 @@ private:
 }  // namespace
 
 FileWrite::Outcome FileWrite::outcome() const {
-    if (!write_) return Outcome::None;
-    std::lock_guard lock(WriterThread::Instance().mutex());
-    return write_->outcome;
+    return write_ ? WriterThread::Instance().OutcomeOf(*write_) : Outcome::None;
 }
 
 std::string FileWrite::error() const {
-    if (!write_) return {};
-    std::lock_guard lock(WriterThread::Instance().mutex());
-    return write_->error;
+    return write_ ? WriterThread::Instance().ErrorOf(*write_) : std::string();
 }
 
 void FileWrite::Wait() const {
-    if (!write_) return;
-    WriterThread::Instance().WaitUntil([&] { return write_->outcome != Outcome::Waiting; });
+    if (write_) WriterThread::Instance().WaitFor(*write_);
 }
 
 FileWrite FileWriter::Queue(std::filesystem::path file, std::filesystem::path temporary,
@@ -174,13 +184,11 @@ FileWrite FileWriter::Queue(std::filesystem::path file, std::filesystem::path te
 }
 
 void FileWriter::Wait(const std::filesystem::path& file) {
-    WriterThread& w = WriterThread::Instance();
-    w.WaitUntil([&] { return !w.Busy(file); });
+    WriterThread::Instance().WaitForFile(file);
 }
 
 void FileWriter::WaitAll() {
-    WriterThread& w = WriterThread::Instance();
-    w.WaitUntil([&] { return w.Idle(); });
+    WriterThread::Instance().WaitForAll();
 }
 
 }  // namespace engine
