@@ -45,11 +45,11 @@ int CeilSmall(double v) {
 // and written back as they were.
 class RunFiller {
 public:
-    explicit RunFiller(std::uint8_t value) : value_(value) {
 #if defined(__SSE2__)
-        fill_ = _mm_set1_epi8(static_cast<char>(value));
+    explicit RunFiller(std::uint8_t value) : fill_(_mm_set1_epi8(static_cast<char>(value))) {}
+#else
+    explicit RunFiller(std::uint8_t value) : value_(value) {}
 #endif
-    }
 
     [[gnu::always_inline]] void Fill(std::uint8_t* cells, int n) {
 #if defined(__SSE2__)
@@ -91,9 +91,9 @@ private:
     __m128i fill_;
     __m128i changed_ = _mm_setzero_si128();
 #else
+    std::uint8_t value_;
     std::int64_t changed_ = 0;
 #endif
-    std::uint8_t value_;
 };
 
 // Sets the run of each row from `firstRow` to `lastRow` whose centres lie
