@@ -9,6 +9,13 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+std::uint64_t Transform::hierarchyVersion() const {
+    std::uint64_t v = version_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        if (p->version_ > v) v = p->version_;
+    return v;
+}
+
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     owner_.SetParent(parent ? &parent->gameObject() : nullptr, keepWorldPose);
 }
@@ -36,6 +43,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -46,6 +54,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& world) {
     const Transform* p = parent();
     localRotation_ = Quaternion::Normalize(p ? Quaternion::Inverse(p->rotation()) * world : world);
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
