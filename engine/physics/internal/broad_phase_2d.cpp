@@ -108,8 +108,11 @@ void BroadPhase2D::Add(Collider2D& collider) {
     p.object = &collider.gameObject();
     p.order = order;
     p.leaf = -1;
+    p.poseVersion = p.settingsVersion = 0;
     p.changed = false;
-    Build(p);
+    // Built at the next refresh, so that a collider added and then sized in the
+    // same call chain goes into the tree once, at its real size.
+    unbuilt_ = true;
 }
 
 void BroadPhase2D::Remove(const Collider2D& collider) {
@@ -133,9 +136,10 @@ void BroadPhase2D::Refresh() {
     const std::uint64_t poses = Transform::latestVersion();
     const std::uint64_t settings = detail::LatestColliderSettings();
     const std::uint64_t bodies = detail::BodyChanges();
-    if (poses == seenPoses_ && settings == seenSettings_ && bodies == seenBodies_) return;
-    const bool posesMoved = poses != seenPoses_;
-    const bool settingsMoved = settings != seenSettings_;
+    if (!unbuilt_ && poses == seenPoses_ && settings == seenSettings_ && bodies == seenBodies_) return;
+    const bool posesMoved = unbuilt_ || poses != seenPoses_;
+    const bool settingsMoved = unbuilt_ || settings != seenSettings_;
+    unbuilt_ = false;
     const bool bodiesMoved = bodies != seenBodies_;
     seenPoses_ = poses;
     seenSettings_ = settings;

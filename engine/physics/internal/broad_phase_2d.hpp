@@ -112,6 +112,7 @@ private:
     std::uint64_t seenPoses_ = 0;
     std::uint64_t seenSettings_ = 0;
     std::uint64_t seenBodies_ = 0;
+    bool unbuilt_ = false;  // a collider came in since the last refresh
     std::vector<const Proxy*> hits_;
     std::vector<ContactPair2D> kept_;
     std::vector<ContactPair2D> found_;
