@@ -103,6 +103,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
         parent->children_.push_back(std::move(self));
     else
         scene_->roots_.push_back(std::move(self));
+    transform_.Touch();
 
     if (keepWorldPose) {
         transform_.SetPosition(worldPos);
