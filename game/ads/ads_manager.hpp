@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/sequence.hpp"
@@ -128,5 +129,5 @@ private:
     void ReadStoredRevenue();
 
     std::optional<MainLoopRelay> notifications_;
-    std::vector<services::AdMediationService::ListenerId> listenerIds_;
+    std::vector<engine::Connection> sdkListeners_;
 };
