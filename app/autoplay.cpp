@@ -6,6 +6,7 @@
 #include "app/game_scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scratch/scratch_mask.hpp"
@@ -156,8 +157,13 @@ void Autoplay::WorkTask(CarStage& stage, zTask& task) {
 // Second-model parts answer taps through the main camera; masks are wiped
 // through their own input.
 void Autoplay::WorkCarTask(Tarsk::CarTask& task) {
+    if (ChooseRewardOption(task)) return;
+    // A part that went out of sight and shows again (a hint moved on) has new work.
+    if (!Shown(tapped_.get())) tapped_ = nullptr;
     for (Tarsk::TapOnCollider* part : task.gameObject().GetComponentsInChildren<Tarsk::TapOnCollider>()) {
         if (part == tapped_.get()) continue;
+        const auto* collider = part->GetComponent<engine::Collider2D>();
+        if (!collider || !collider->isActiveAndEnabled()) continue;
         tapped_ = part;
         Tap(OnScreen(part->transform().position()));
         return;

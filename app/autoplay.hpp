@@ -29,10 +29,11 @@ class GameScene;
 
 // Plays the game by itself the way a player would: it looks at what is on
 // the screen and answers through the input device only — a tap on the home
-// screen's vehicle item, on a tap task or on the part it names (once), strokes
-// held over a card or mask until it is worked off (a tool that follows the finger works
-// with it), a tap on a part option and on the next-level button. Screen points
-// come from the cameras and the UI layout, never from the game's internals.
+// screen's vehicle item, on a tap task or on the part it names (once each time
+// it shows), strokes held over a card or mask until it is worked off (a tool
+// that follows the finger works with it), a tap on a part option (the second)
+// and on the next-level button. Screen points come from the cameras and the UI
+// layout, never from the game's internals.
 class Autoplay {
 public:
     explicit Autoplay(GameScene& game);
@@ -55,6 +56,9 @@ private:
     void WorkTask(CarStage& stage, zTask& task);
     void WorkCarTask(Tarsk::CarTask& task);
     void ChoosePart(CanvasReward& panel);
+    // Takes an option of the second model's part-choice panel while it shows
+    // during `task`, once per task; true while the panel shows.
+    bool ChooseRewardOption(Tarsk::CarTask& task);
     void Tap(engine::Vector2 at);
     void TapUi(const engine::Component& element);
     void Stroke(const engine::ScratchMask& mask);
@@ -71,9 +75,11 @@ private:
     // A task is looked at a moment after it shows, as a player would.
     engine::Ref<engine::Component> seenTask_;
     double seenSince_ = 0.0;
-    // A part tapped once has done its work; tapping it again would only repeat it.
+    // A part tapped once has done its work until it goes out of sight; tapping
+    // it again would only repeat it.
     engine::Ref<Tarsk::TapOnCollider> tapped_;
     engine::Ref<CanvasReward> chosenOn_;
+    engine::Ref<Tarsk::CarTask> choseIn_;
     double nextLevelSince_ = -1.0;
 };
 

@@ -46,6 +46,15 @@ T& AddTask(engine::GameObject& root, CarStage& stage, const std::string& name) {
     return task;
 }
 
+// A second-model task object, switched off until the stage starts it.
+template <class T>
+T& AddCarTask(engine::GameObject& root, CarStage& stage, const std::string& name) {
+    engine::GameObject& object = Hidden(root, name);
+    T& task = object.AddComponent<T>();
+    stage._carTasks.push_back(&task);
+    return task;
+}
+
 // A scratch-off card with its controller. With a `tool` the card is worked
 // under the tool's tip; without one under the finger.
 ScratchController& Card(engine::GameObject& parent, const std::string& name, engine::Vector3 at, float width,

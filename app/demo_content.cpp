@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/demo_builders.hpp"
+#include "app/demo_jeep.hpp"
 #include "app/demo_van.hpp"
 #include "app/demo_wash.hpp"
 #include "app/demo_wheels.hpp"
@@ -281,6 +282,7 @@ std::vector<DemoVehicle> DemoVehicles() {
              {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask, demo::BusSendOffTask}},
         }));
     vehicles.push_back(DemoVan());
+    vehicles.push_back(DemoJeep());
     return vehicles;
 }
 

@@ -142,6 +142,7 @@ void Observer::AfterFrame() {
     WatchScreens();
     WatchStage();
     WatchPartChoice();
+    WatchCarRewards();
     WatchNextLevelButton();
     WatchAds();
     WatchAnalytics();

@@ -9,6 +9,7 @@
 #include "engine/core/connection.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
+#include "game/level/car_reward.hpp"
 
 class CarStage;
 class CanvasReward;
@@ -65,6 +66,8 @@ private:
     void TaskStarted(engine::Component& task, int index);
     void WatchProgress(CarStage& stage);
     void WatchPartChoice();
+    // The second model's choices, as the running vehicle's stored list changes.
+    void WatchCarRewards();
     void WatchNextLevelButton();
     void WatchAds();
     void WatchAnalytics();
@@ -96,6 +99,9 @@ private:
     std::string choiceKey_;
     bool choiceCleared_ = false;
     bool choiceReported_ = false;
+
+    std::vector<CarReward> carRewards_;
+    int carRewardsVehicle_ = -1;
 
     bool nextLevelShown_ = false;
     std::size_t adCalls_ = 0;

@@ -159,6 +159,27 @@ Tarsk::ProgressBar& BuildProgressBar(GameObject& parent) {
     return bar;
 }
 
+// The second model's part-choice panel: a dimmed cover, a row of option
+// buttons whose child images show the icons, and the skip button below; off
+// until a choice opens it.
+Tarsk::UIReward& BuildRewardPanel(GameObject& parent) {
+    constexpr int kOptions = 4;
+    constexpr float kSpacing = 250.0f;
+    GameObject& o = parent.CreateChild("UIReward");
+    Stretch(o);
+    auto& panel = o.AddComponent<Tarsk::UIReward>();
+    Backdrop(o).GetComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    for (int i = 0; i < kOptions; ++i) {
+        const float x = kSpacing * (static_cast<float>(i) - (kOptions - 1) / 2.0f);
+        engine::Button& option = MakeButton(o, "BtnReward" + std::to_string(i), {220.0f, 220.0f}, {x, 0.0f});
+        Picture(option.gameObject(), "Icon", {180.0f, 180.0f});
+        panel.btnRewards.push_back(&option);
+    }
+    panel.skipBtn = &LabelledButton(o, "BtnSkip", "Skip", {0.0f, -400.0f});
+    o.SetActive(false);
+    return panel;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Prefab> ScreenTemplates::Loading() {
@@ -188,9 +209,7 @@ std::shared_ptr<engine::Prefab> ScreenTemplates::Gameplay() {
         auto& screen = ScreenRoot<UIGameplay>(root, false);
         screen.topBar = &BuildTopBar(root);
         screen.progressBar = &BuildProgressBar(root);
-        GameObject& reward = root.CreateChild("UIReward");
-        Stretch(reward);
-        screen.uIReward = &reward.AddComponent<Tarsk::UIReward>();
+        screen.uIReward = &BuildRewardPanel(root);
         engine::Button& next =
             MakeButton(root, "BtnNextLevel", {360.0f, 140.0f}, {0.0f, 240.0f}, kBottomCentre);
         next.gameObject().SetActive(false);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/demo_content.hpp"
 #include "engine/storage/file_key_value_store.hpp"
 #include "tests/app/restore_program.hpp"
 
@@ -82,7 +83,12 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
 TEST_F(RestoreProgram, QuietPrintsOnlyTheSummary) {
     const auto run = RunRestore({"--quiet", "--data", Data().string()}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "summary: 3 vehicles restored (12 stages)")) << run.out;
+    std::size_t stages = 0;
+    const auto vehicles = app::DemoVehicles();
+    for (const app::DemoVehicle& vehicle : vehicles) stages += vehicle.car.listCarStage.size();
+    EXPECT_TRUE(Has(run.out, "summary: " + std::to_string(vehicles.size()) + " vehicles restored (" +
+                                 std::to_string(stages) + " stages)"))
+        << run.out;
     EXPECT_FALSE(Has(run.out, "["));
 }
 
