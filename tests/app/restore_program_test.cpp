@@ -82,7 +82,7 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
 TEST_F(RestoreProgram, QuietPrintsOnlyTheSummary) {
     const auto run = RunRestore({"--quiet", "--data", Data().string()}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "summary: 3 vehicles restored (12 stages)")) << run.out;
+    EXPECT_TRUE(Has(run.out, "summary: 3 vehicles restored (13 stages)")) << run.out;
     EXPECT_FALSE(Has(run.out, "["));
 }
 
