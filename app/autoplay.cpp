@@ -155,7 +155,7 @@ void Autoplay::WorkTask(CarStage& stage, zTask& task) {
 }
 
 // Second-model parts answer taps through the main camera; masks are wiped
-// through their own input.
+// through their own input, or with the task's drag tool.
 void Autoplay::WorkCarTask(Tarsk::CarTask& task) {
     if (ChooseRewardOption(task)) return;
     // A part that went out of sight and shows again (a hint moved on) has new work.
@@ -168,8 +168,9 @@ void Autoplay::WorkCarTask(Tarsk::CarTask& task) {
         Tap(OnScreen(part->transform().position()));
         return;
     }
+    if (WorkDragTool(task)) return;
     for (const auto* mask : task.gameObject().GetComponentsInChildren<Tarsk::ScratchController>())
-        if (!mask->_isComplete && mask->_scratchCardManager) {
+        if (!mask->_isComplete && mask->_scratchCardManager && mask->_scratchCardManager->inputEnabled()) {
             Stroke(*mask->_scratchCardManager);
             return;
         }
@@ -197,7 +198,7 @@ void Autoplay::TapUi(const engine::Component& element) {
 
 // One held stroke over the mask, row by row with a little overlap, one point a
 // frame; the brush joins the points of a stroke, so a row needs few of them.
-void Autoplay::Stroke(const engine::ScratchMask& mask) {
+void Autoplay::Stroke(const engine::ScratchMask& mask, engine::Vector3 shift) {
     const engine::SpriteRenderer* renderer = mask.spriteRenderer();
     if (!renderer) return;
     const engine::Bounds bounds = renderer->bounds();
@@ -216,7 +217,8 @@ void Autoplay::Stroke(const engine::ScratchMask& mask) {
         const int points = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / pointStep)));
         for (int i = 0; i <= points; ++i) {
             const float x = from + (to - from) * static_cast<float>(i) / static_cast<float>(points);
-            gesture_.push_back({first ? Input::Kind::Press : Input::Kind::Move, OnScreen({x, y, 0})});
+            gesture_.push_back(
+                {first ? Input::Kind::Press : Input::Kind::Move, OnScreen({x + shift.x, y + shift.y, 0})});
             first = false;
         }
         rightwards = !rightwards;

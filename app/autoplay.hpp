@@ -12,7 +12,9 @@ class ScratchController;
 class zTask;
 
 namespace Tarsk {
+class BuffMachine;
 class CarTask;
+class MouseDragBase;
 class TapOnCollider;
 }  // namespace Tarsk
 
@@ -31,9 +33,10 @@ class GameScene;
 // the screen and answers through the input device only — a tap on the home
 // screen's vehicle item, on a tap task or on the part it names (once each time
 // it shows), strokes held over a card or mask until it is worked off (a tool
-// that follows the finger works with it), a tap on a part option (the second)
-// and on the next-level button. Screen points come from the cameras and the UI
-// layout, never from the game's internals.
+// that follows the finger works with it), a polisher held on each dull zone in
+// turn, a tap on a part option (the second) and on the next-level button.
+// Screen points come from the cameras and the UI layout, never from the game's
+// internals.
 class Autoplay {
 public:
     explicit Autoplay(GameScene& game);
@@ -61,7 +64,15 @@ private:
     bool ChooseRewardOption(Tarsk::CarTask& task);
     void Tap(engine::Vector2 at);
     void TapUi(const engine::Component& element);
-    void Stroke(const engine::ScratchMask& mask);
+    // With a `shift`, the finger strokes that far from the mask, for a tool
+    // whose tip is that far from the finger.
+    void Stroke(const engine::ScratchMask& mask, engine::Vector3 shift = {});
+    // Drags a second-family tool of the task over its work (a polisher onto
+    // each zone still dull, a scraper's tip over its mask), once the tool has
+    // come to rest; false when the task shows no such tool with work left.
+    bool WorkDragTool(const Tarsk::CarTask& task);
+    bool Settled(Tarsk::MouseDragBase& tool);
+    void BuffZones(const Tarsk::BuffMachine& machine, const Tarsk::CarTask& task);
     // Holds over each insect still sitting on the vehicle in turn; false when
     // there is none.
     bool SweepInsects(const zTask& task);
@@ -78,6 +89,9 @@ private:
     // A part tapped once has done its work until it goes out of sight; tapping
     // it again would only repeat it.
     engine::Ref<Tarsk::TapOnCollider> tapped_;
+    // A drag tool slides in as it shows; a player waits for it.
+    engine::Ref<Tarsk::MouseDragBase> seenTool_;
+    double toolSince_ = 0.0;
     engine::Ref<CanvasReward> chosenOn_;
     engine::Ref<Tarsk::CarTask> choseIn_;
     double nextLevelSince_ = -1.0;

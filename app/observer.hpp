@@ -65,6 +65,8 @@ private:
     void StageDone();
     void TaskStarted(engine::Component& task, int index);
     void WatchProgress(CarStage& stage);
+    // Says so each time `progress` passes the next quarter of the running task.
+    void ReportProgress(float progress);
     void WatchPartChoice();
     // The second model's choices, as the running vehicle's stored list changes.
     void WatchCarRewards();
