@@ -50,9 +50,9 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) restored"));
     EXPECT_FALSE(Has(first.out, "vehicle 2 (Bus) started")) << "one vehicle was asked for";
     EXPECT_FALSE(Has(first.out, "ad shown: app-open ad")) << "nothing was played before this launch";
-    EXPECT_TRUE(Has(first.out, "stage 4 of 5 \"Yard\" done")) << "trash, tree, moss and mud";
+    EXPECT_TRUE(Has(first.out, "stage 4 of 6 \"Yard\" done")) << "trash, tree, moss and mud";
     EXPECT_TRUE(Has(first.out, "task 4 of 4 \"Send off the pickup\" done"));
-    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (5 stages)"));
+    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (6 stages)"));
     EXPECT_TRUE(Has(first.out, "the next run starts at vehicle 2 (Bus), stage 1"));
     EXPECT_EQ(first.err, "");
 
@@ -68,9 +68,9 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
         EXPECT_TRUE(Has(second.out, done)) << done;
     EXPECT_FALSE(Has(second.out, "warning:")) << second.out;
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) restored"));
-    EXPECT_TRUE(Has(second.out, "stage 4 of 6 \"Roof\" done"));
+    EXPECT_TRUE(Has(second.out, "stage 4 of 7 \"Roof\" done"));
     EXPECT_TRUE(Has(second.out, "task 3 of 3 \"Send off the bus\" done"));
-    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (6 stages)"));
+    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (7 stages)"));
     EXPECT_TRUE(Has(second.out, "\"Change the wheel\" started (TyreChnageBus)"));
 
     engine::FileKeyValueStore store(Data());
@@ -82,7 +82,7 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
 TEST_F(RestoreProgram, QuietPrintsOnlyTheSummary) {
     const auto run = RunRestore({"--quiet", "--data", Data().string()}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "summary: 3 vehicles restored (12 stages)")) << run.out;
+    EXPECT_TRUE(Has(run.out, "summary: 3 vehicles restored (14 stages)")) << run.out;
     EXPECT_FALSE(Has(run.out, "["));
 }
 
