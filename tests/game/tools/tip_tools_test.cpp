@@ -97,6 +97,24 @@ TEST_F(TipToolsTest, OnlyActiveTargetsWithinReachAreTakenAndDestroyedOnesDropOff
     EXPECT_EQ(events[0].substr(0, 7), "asleep@");
 }
 
+TEST_F(TipToolsTest, ToolsWithoutATipDoNothingAtAll) {
+    auto& grabber = MakeTool<NewToolTrigger>("grabber");
+    grabber.pos = nullptr;
+    auto& target = MakeTarget<NewTrigger>("near", {0, 0, 0});
+    Note(target.OnTrigger, "taken");
+    grabber.listTrigger.push_back(&target);
+    auto& empty = MakeTool<NewToolTrigger>("empty");
+    empty.pos = nullptr;
+    auto& cloth = MakeTool<NewToolFade>("cloth");
+    cloth.pos = nullptr;
+    Note(cloth.InPoint, "in");
+    Note(cloth.OutPoint, "out");
+    Frames(200);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(empty.enabled());
+    EXPECT_TRUE(empty.gameObject().activeSelf());
+}
+
 TEST_F(TipToolsTest, AnEmptyListStopsTheToolAndHidesItLaterWhenAsked) {
     for (bool autoHide : {true, false}) {
         SCOPED_TRACE(autoHide ? "autoHide" : "kept");
