@@ -130,6 +130,7 @@ void Autoplay::WorkTask(CarStage& stage, zTask& task) {
         ChoosePart(*panel);
         return;
     }
+    if (WorkKit(task)) return;
     // A player taps a part that is shown and answers (the part taps through the
     // stage's overlay camera); a part that does not answer is left alone.
     for (const TapOnCollider* part : task.gameObject().GetComponentsInChildren<TapOnCollider>())
@@ -196,11 +197,10 @@ void Autoplay::TapUi(const engine::Component& element) {
     if (const auto* rect = element.GetComponent<engine::RectTransform>()) Tap(rect->screenRect().center());
 }
 
-// One held stroke over the mask, row by row with a little overlap, one point a
-// frame; the brush joins the points of a stroke, so a row needs few of them.
-void Autoplay::Stroke(const engine::ScratchMask& mask, engine::Vector3 shift) {
+std::vector<engine::Vector3> Autoplay::RowsOver(const engine::ScratchMask& mask) {
+    std::vector<engine::Vector3> points;
     const engine::SpriteRenderer* renderer = mask.spriteRenderer();
-    if (!renderer) return;
+    if (!renderer) return points;
     const engine::Bounds bounds = renderer->bounds();
     const float pixelsPerUnit = std::max(1.0f, renderer->sprite().pixelsPerUnit());
     const float radius =
@@ -209,21 +209,28 @@ void Autoplay::Stroke(const engine::ScratchMask& mask, engine::Vector3 shift) {
     const engine::Vector3 high = bounds.max();
     const float rowStep = radius * 1.4f;
     const float pointStep = radius;
-    bool first = true;
     bool rightwards = true;
     for (float y = low.y + radius * 0.6f; y < high.y + radius * 0.5f; y += rowStep) {
         const float from = rightwards ? low.x - radius * 0.5f : high.x + radius * 0.5f;
         const float to = rightwards ? high.x + radius * 0.5f : low.x - radius * 0.5f;
-        const int points = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / pointStep)));
-        for (int i = 0; i <= points; ++i) {
-            const float x = from + (to - from) * static_cast<float>(i) / static_cast<float>(points);
-            gesture_.push_back(
-                {first ? Input::Kind::Press : Input::Kind::Move, OnScreen({x + shift.x, y + shift.y, 0})});
-            first = false;
-        }
+        const int count = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / pointStep)));
+        for (int i = 0; i <= count; ++i)
+            points.push_back({from + (to - from) * static_cast<float>(i) / static_cast<float>(count), y, 0});
         rightwards = !rightwards;
     }
-    if (!gesture_.empty()) gesture_.push_back({Input::Kind::Release, gesture_.back().at});
+    return points;
+}
+
+// One held stroke over the mask, row by row with a little overlap, one point a
+// frame; the brush joins the points of a stroke, so a row needs few of them.
+void Autoplay::Stroke(const engine::ScratchMask& mask, engine::Vector3 shift) {
+    bool first = true;
+    for (const engine::Vector3& at : RowsOver(mask)) {
+        gesture_.push_back(
+            {first ? Input::Kind::Press : Input::Kind::Move, OnScreen({at.x + shift.x, at.y + shift.y, 0})});
+        first = false;
+    }
+    if (!first) gesture_.push_back({Input::Kind::Release, gesture_.back().at});
 }
 
 engine::Vector2 Autoplay::OnScreen(const engine::Vector3& world, const engine::Camera* camera) const {

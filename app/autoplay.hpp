@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/core/ref.hpp"
 #include "engine/math/vector2.hpp"
@@ -76,6 +77,12 @@ private:
     // Holds over each insect still sitting on the vehicle in turn; false when
     // there is none.
     bool SweepInsects(const zTask& task);
+    // Drags a loose piece into its socket, or takes a kit tool by its collider
+    // and puts its tip over what it works (rows over a card, a rest on each
+    // target) before letting go; false when nothing of the kit is left to do.
+    bool WorkKit(const zTask& task);
+    // World points row by row over the mask's sprite, the brush's radius apart.
+    static std::vector<engine::Vector3> RowsOver(const engine::ScratchMask& mask);
     // Through the main camera unless another is given.
     engine::Vector2 OnScreen(const engine::Vector3& world, const engine::Camera* camera = nullptr) const;
 

@@ -6,6 +6,7 @@
 
 #include "app/demo_builders.hpp"
 #include "app/demo_jeep.hpp"
+#include "app/demo_kit.hpp"
 #include "app/demo_van.hpp"
 #include "app/demo_wash.hpp"
 #include "app/demo_wheels.hpp"
@@ -259,6 +260,7 @@ std::vector<DemoVehicle> DemoVehicles() {
              "pickup on jacks",
              {PickupWheelsTask, [tyres](auto& r, auto& s) { ChoiceTask(r, s, tyres); }}},
             {"Yard", "pickup in the yard", {demo::YardTrashTask, demo::YardMossTask, demo::YardMudTask}},
+            {"Cabin", "pickup cabin", demo::CabinTasks()},
             {"Paint",
              "bare pickup",
              {demo::CarBuffTask, [paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintCarTask,
@@ -277,6 +279,7 @@ std::vector<DemoVehicle> DemoVehicles() {
             {"Sides", "bus sides", demo::BusSidesTasks()},
             {"Roof", "bus roof", {demo::RoofMossTask, demo::RoofMudTask}},
             {"Wheels", "bus on its lift", {BusWheelsTask}},
+            {"Battery", "bus engine bay", demo::BatteryTasks()},
             {"Paint",
              "bare bus",
              {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask, demo::BusSendOffTask}},

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/ui/collider_raycaster.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/ads/ad_loader.hpp"
 #include "game/ads/ads_manager.hpp"
@@ -61,6 +62,8 @@ void GameScene::AddCameras() {
     mainCamera = &main.AddComponent<engine::Camera>();
     mainCamera->SetOrthographic(true);
     mainCamera->SetOrthographicSize(5);
+    // The drag tools and pieces are taken by their colliders, seen through this camera.
+    main.AddComponent<engine::ColliderRaycaster>();
 
     auto& base = scene.CreateObject("BaseCamera");
     base.SetTag("BaseCamera");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kit_watch.hpp"
 #include "app/trace.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/connection.hpp"
@@ -92,6 +93,7 @@ private:
 
     engine::Ref<engine::Component> task_;
     int taskIndex_ = -1;
+    KitWatch kit_{[this](const std::string& text) { Say(text); }};
     // A second-model task says it is done through its completion hook.
     engine::Connection taskCompleted_;
     float nextProgressMark_ = 0.25f;

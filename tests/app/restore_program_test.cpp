@@ -51,9 +51,9 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) restored"));
     EXPECT_FALSE(Has(first.out, "vehicle 2 (Bus) started")) << "one vehicle was asked for";
     EXPECT_FALSE(Has(first.out, "ad shown: app-open ad")) << "nothing was played before this launch";
-    EXPECT_TRUE(Has(first.out, "stage 4 of 5 \"Yard\" done")) << "trash, tree, moss and mud";
+    EXPECT_TRUE(Has(first.out, "stage 4 of 6 \"Yard\" done")) << "trash, tree, moss and mud";
     EXPECT_TRUE(Has(first.out, "task 4 of 4 \"Send off the pickup\" done"));
-    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (5 stages)"));
+    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (6 stages)"));
     EXPECT_TRUE(Has(first.out, "the next run starts at vehicle 2 (Bus), stage 1"));
     EXPECT_EQ(first.err, "");
 
@@ -69,9 +69,9 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
         EXPECT_TRUE(Has(second.out, done)) << done;
     EXPECT_FALSE(Has(second.out, "warning:")) << second.out;
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) restored"));
-    EXPECT_TRUE(Has(second.out, "stage 4 of 6 \"Roof\" done"));
+    EXPECT_TRUE(Has(second.out, "stage 4 of 7 \"Roof\" done"));
     EXPECT_TRUE(Has(second.out, "task 3 of 3 \"Send off the bus\" done"));
-    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (6 stages)"));
+    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (7 stages)"));
     EXPECT_TRUE(Has(second.out, "\"Change the wheel\" started (TyreChnageBus)"));
 
     engine::FileKeyValueStore store(Data());

@@ -14,9 +14,15 @@
 
 namespace engine {
 
+class GameObject;
 class Image;
 class Scene;
 
 std::vector<Image*> RaycastUi(Scene& scene, Vector2 screen);
+
+// The object of the first collider the scene's raycasters see at the screen
+// point (see collider_raycaster.hpp); none without a hit. The scene must be the
+// current one, as 2D physics answers for that.
+GameObject* RaycastColliders(Scene& scene, Vector2 screen);
 
 }  // namespace engine
