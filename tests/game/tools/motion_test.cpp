@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/ui/image.hpp"
+#include "game/core/game_layers.hpp"
 #include "game/tools/auto_move.hpp"
 #include "game/tools/z_rotation.hpp"
 #include "tests/game/tools/tool_world.hpp"
@@ -17,12 +18,12 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr int kPlayerLayer = 8;
+constexpr int kPlayerLayer = GameLayers::kPlayer;
 
 class MotionTest : public tools_test::ToolWorld {
 protected:
     MotionTest() {
-        engine::Layers::SetName(kPlayerLayer, "Player");
+        GameLayers::NameAll();
         scene.clock().fixedDeltaTime = tools_test::kFrame;
     }
     ~MotionTest() override { engine::Layers::Reset(); }
