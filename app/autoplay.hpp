@@ -17,6 +17,7 @@ class TapOnCollider;
 }  // namespace Tarsk
 
 namespace engine {
+class Button;
 class Camera;
 class Component;
 class InputSystem;
@@ -31,7 +32,8 @@ class GameScene;
 // the screen and answers through the input device only — a tap on the home
 // screen's vehicle item, on a tap task or on the part it names (once), strokes
 // held over a card or mask until it is worked off (a tool that follows the finger works
-// with it), a tap on a part option and on the next-level button. Screen points
+// with it), strokes up a tarp until it is gone, a tap on a part option and on the
+// next-level button once its banner has gone. Screen points
 // come from the cameras and the UI layout, never from the game's internals.
 class Autoplay {
 public:
@@ -61,6 +63,11 @@ private:
     // Holds over each insect still sitting on the vehicle in turn; false when
     // there is none.
     bool SweepInsects(const zTask& task);
+    // Strokes up from the first thing on the task that is lifted by swipes;
+    // false when there is none.
+    bool SwipeAway(const zTask& task);
+    // A notice over the button that goes by itself, which a player reads first.
+    static bool BannerShown(const engine::Button& button);
     // Through the main camera unless another is given.
     engine::Vector2 OnScreen(const engine::Vector3& world, const engine::Camera* camera = nullptr) const;
 

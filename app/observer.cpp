@@ -141,6 +141,7 @@ void Observer::OnLog(const engine::LogEntry& entry) {
 void Observer::AfterFrame() {
     WatchScreens();
     WatchStage();
+    behaviours_.AfterFrame(stage_.get());
     WatchPartChoice();
     WatchNextLevelButton();
     WatchAds();

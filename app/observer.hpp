@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/behaviour_watch.hpp"
 #include "app/trace.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/connection.hpp"
@@ -76,6 +77,7 @@ private:
     GameScene& game_;
     Trace& trace_;
     int sink_ = 0;
+    BehaviourWatch behaviours_{[this](const std::string& text) { Say(text); }};
 
     std::vector<std::string> screens_;
 
