@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 
 namespace {
 
@@ -47,6 +48,18 @@ TEST_F(LayerNames, IndicesOutsideTheTableAndLayerZeroAreRefused) {
     EXPECT_EQ(Layers::LayerToName(0), "Default");
     Layers::SetName(31, "Last");
     EXPECT_EQ(Layers::NameToLayer("Last"), 31);
+}
+
+TEST_F(LayerNames, AnObjectStaysOnOneOfTheLayersSoAnUnknownNameMatchesNoObject) {
+    engine::Scene scene;
+    engine::GameObject& object = scene.CreateObject("crate");
+    object.SetLayer(31);
+    for (int layer : {-1, 32}) {
+        object.SetLayer(layer);
+        EXPECT_EQ(object.layer(), 31) << layer;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot go on layer -1"));
+    EXPECT_NE(object.layer(), Layers::NameToLayer("Nowhere"));
 }
 
 }  // namespace
