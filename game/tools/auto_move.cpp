@@ -26,7 +26,7 @@ void AutoMove::OnUpdate() {
     const engine::GameObject* goal = target.get();
     if (!body || !goal) return;
     const engine::Vector3 direction = (goal->transform().position() - transform().position()).normalized();
-    body->SetVelocity(engine::Vector2{direction.x, direction.y} * speed);
+    body->SetVelocity(engine::Vector2(direction) * speed);
 }
 
 void AutoMove::OnTriggerBegin(engine::Collider2D& other) {

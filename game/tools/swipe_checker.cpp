@@ -12,8 +12,7 @@
 namespace {
 
 engine::Vector2 Pointer() {
-    const engine::Vector3 p = engine::Input::pointerPosition();
-    return {p.x, p.y};
+    return engine::Vector2(engine::Input::pointerPosition());
 }
 
 }  // namespace

@@ -105,10 +105,6 @@ private:
     std::size_t previous_ = 0;
 };
 
-Vector2 Flat(const Vector3& v) {
-    return {v.x, v.y};
-}
-
 void MakeStatic(const engine::Ref<GameObject>& segment) {
     if (GameObject* object = segment.get())
         if (Rigidbody2D* body = object->GetComponent<Rigidbody2D>())
@@ -133,7 +129,7 @@ void zRope::OnUpdate() {
     if (!first || !target) return;
     Rigidbody2D* body = first->GetComponent<Rigidbody2D>();
     if (!body) return;
-    const Vector2 towards = Flat(target->transform().position()) - Flat(first->transform().position());
+    const Vector2 towards = Vector2(target->transform().position()) - Vector2(first->transform().position());
     if (towards.magnitude() > kPushDistance) body->AddForce(towards.normalized() * kPushForce);
 }
 
@@ -205,11 +201,11 @@ void zRope::UpdateEndsJoints(zRope& rope) {
 
     const auto hang = [&rope](HingeJoint2D& joint, GameObject& segment, Vector2 anchor) {
         const Vector3 world = rope.transform().TransformPoint({anchor.x, anchor.y, 0.0f});
-        joint.SetConnectedAnchor(Flat(world));
-        joint.SetAnchor(Flat(segment.transform().InverseTransformPoint(world)));
+        joint.SetConnectedAnchor(Vector2(world));
+        joint.SetAnchor(Vector2(segment.transform().InverseTransformPoint(world)));
         if (Rigidbody2D* body = GetConnectedObject(world, segment)) {
             joint.SetConnectedBody(body);
-            joint.SetConnectedAnchor(Flat(body->transform().InverseTransformPoint(world)));
+            joint.SetConnectedAnchor(Vector2(body->transform().InverseTransformPoint(world)));
         } else {
             joint.SetConnectedBody(nullptr);
         }
