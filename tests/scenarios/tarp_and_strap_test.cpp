@@ -1,7 +1,7 @@
 // A player strokes a tarp off the pickup until it is gone, then taps the
-// buckle of a strap hung between two hooks while the engine idles; replayed
-// from the stage list, the stage hangs a fresh strap and the list's panel fits
-// the rows it shows.
+// buckle of a strap hung between two hooks while the engine idles, then taps
+// a last task; replayed from the stage list, the stage hangs a fresh strap and
+// the list's panel fits the rows it shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,6 +115,7 @@ void TarpAndStrap(GameObject& root, CarStage& stage) {
     auto& idle = vehicle.AddComponent<CarStartRun>();
     Tarp(root, stage);
     Strap(root, stage, idle);
+    stage._tasks.push_back(&TaskObject(root, "Close the door").AddComponent<BasicTask>());
 }
 
 class TarpAndStrapTest : public ::testing::Test {
@@ -186,7 +187,7 @@ TEST_F(TarpAndStrapTest, TheTarpGoesUpTheStrapHangsAndTheIdlingStopsWhereTheVehi
         << "the right hook has no body: the strap holds on its world point";
     EXPECT_EQ(links.back()->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Static);
 
-    CarStartRun* idle = world.manager->tempStage->carSetupMain->GetComponent<CarStartRun>();
+    const Ref<CarStartRun> idle = world.manager->tempStage->carSetupMain->GetComponent<CarStartRun>();
     EXPECT_TRUE(idle->shakeCoroutine.IsRunning()) << "idling from the strap task's start";
     bool bobbed = false;
     for (int frame = 0; frame < 64; ++frame) {
@@ -200,6 +201,9 @@ TEST_F(TarpAndStrapTest, TheTarpGoesUpTheStrapHangsAndTheIdlingStopsWhereTheVehi
     world.Tap(ScreenOf(kBuckle.x, kBuckle.y));
     EXPECT_FALSE(idle->shakeCoroutine.IsRunning());
     EXPECT_EQ(idle->transform().position(), kParked) << "exactly in place";
+    ASSERT_TRUE(Showing("Close the door"));
+    world.Run(0.5);
+    world.Tap();
     world.Run(1.0);
     EXPECT_EQ(world.Running(), "v0s1");
     EXPECT_EQ(store.GetInt("StageUnlock_0"), 1);
@@ -211,6 +215,8 @@ TEST_F(TarpAndStrapTest, ReplayedFromTheStageListTheStageHangsAFreshStrap) {
     StrokeTheTarpOff();
     world.Run(1.0);
     world.Tap(ScreenOf(kBuckle.x, kBuckle.y));
+    world.Run(0.5);
+    world.Tap();
     world.Run(1.0);
     ASSERT_EQ(world.Running(), "v0s1");
 
