@@ -120,7 +120,7 @@ bool Autoplay::TapNextLevelButton() {
     }
     const double now = engine::Time::timeAsDouble();
     if (nextLevelSince_ < 0.0) nextLevelSince_ = now;
-    if (now - nextLevelSince_ < kBeforeNextLevelButton) return true;
+    if (now - nextLevelSince_ < kBeforeNextLevelButton || BannerShown(*button)) return true;
     TapUi(*button);
     return true;
 }
@@ -138,7 +138,7 @@ void Autoplay::WorkTask(CarStage& stage, zTask& task) {
             Tap(OnScreen(part->transform().position(), stage._overlayCamera.get()));
             return;
         }
-    if (SweepInsects(task)) return;
+    if (SweepInsects(task) || SwipeAway(task)) return;
     // Trash answers taps through the main camera, and only the ringed piece.
     for (const auto* trash : task.gameObject().GetComponentsInChildren<Quillon::Velvane::Level2::Trash>())
         if (Shown(trash) && !trash->isCompleted && trash->circleMark &&

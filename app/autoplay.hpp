@@ -20,6 +20,7 @@ class TapOnCollider;
 }  // namespace Tarsk
 
 namespace engine {
+class Button;
 class Camera;
 class Component;
 class InputSystem;
@@ -35,9 +36,9 @@ class GameScene;
 // screen's vehicle item, on a tap task or on the part it names (once each time
 // it shows), strokes held over a card or mask until it is worked off (a tool
 // that follows the finger works with it), a polisher held on each dull zone in
-// turn, a tap on a part option (the second) and on the next-level button.
-// Screen points come from the cameras and the UI layout, never from the game's
-// internals.
+// turn, strokes up a tarp until it is gone, a tap on a part option (the second)
+// and on the next-level button once its banner has gone. Screen points come
+// from the cameras and the UI layout, never from the game's internals.
 class Autoplay {
 public:
     explicit Autoplay(GameScene& game);
@@ -83,6 +84,11 @@ private:
     bool WorkKit(const zTask& task);
     // World points row by row over the mask's sprite, the brush's radius apart.
     static std::vector<engine::Vector3> RowsOver(const engine::ScratchMask& mask);
+    // Strokes up from the first thing on the task that is lifted by swipes;
+    // false when there is none.
+    bool SwipeAway(const zTask& task);
+    // A notice over the button that goes by itself, which a player reads first.
+    static bool BannerShown(const engine::Button& button);
     // Through the main camera unless another is given.
     engine::Vector2 OnScreen(const engine::Vector3& world, const engine::Camera* camera = nullptr) const;
 

@@ -7,6 +7,7 @@
 #include "app/demo_builders.hpp"
 #include "app/demo_jeep.hpp"
 #include "app/demo_kit.hpp"
+#include "app/demo_tarp.hpp"
 #include "app/demo_van.hpp"
 #include "app/demo_wash.hpp"
 #include "app/demo_wheels.hpp"
@@ -253,7 +254,7 @@ std::vector<DemoVehicle> DemoVehicles() {
         {
             {"Wash",
              "muddy pickup",
-             {[](auto& r, auto& s) { TapTask(r, s, "Open the garage"); },
+             {demo::TarpTask, [](auto& r, auto& s) { TapTask(r, s, "Open the garage"); },
               [](auto& r, auto& s) { WipeTask(r, s, "Wipe the mud"); }}},
             {"Mats", "pickup cabin", {SprayMatsTask, SoapMatsTask, BuffMatsTask}},
             {"Wheels",
@@ -274,7 +275,7 @@ std::vector<DemoVehicle> DemoVehicles() {
              {[](auto& r, auto& s) {
                   TapPartTask(r, s, "Open the door", {1.5f, -2, 0});
               },
-              SoapSeatTask, BuffSeatTask}},
+              demo::StrapTask, SoapSeatTask, BuffSeatTask}},
             {"Wash", "dusty bus", demo::BusWashTasks()},
             {"Sides", "bus sides", demo::BusSidesTasks()},
             {"Roof", "bus roof", {demo::RoofMossTask, demo::RoofMudTask}},

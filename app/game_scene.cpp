@@ -11,6 +11,7 @@
 #include "game/ads/ad_loader.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/core/audio_manager.hpp"
+#include "game/core/game_layers.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/vibrate_manager.hpp"
 #include "game/level/level_manager.hpp"
@@ -33,6 +34,7 @@ constexpr const char* kRemoteAdsSettings =
 
 GameScene::GameScene(std::vector<DemoVehicle> table) : vehicles(std::move(table)) {
     engine::Screen::Set(1080, 1920);
+    GameLayers::NameAll();
     ScriptServices();
     AddCameras();
     AddManagers();

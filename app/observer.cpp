@@ -145,6 +145,7 @@ void Observer::AfterFrame() {
     kit_.Look(task_.get());
     WatchScreens();
     WatchStage();
+    behaviours_.AfterFrame(stage_.get());
     WatchPartChoice();
     WatchCarRewards();
     WatchNextLevelButton();

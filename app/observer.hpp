@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/behaviour_watch.hpp"
 #include "app/kit_watch.hpp"
 #include "app/trace.hpp"
 #include "engine/core/component.hpp"
@@ -82,6 +83,7 @@ private:
     GameScene& game_;
     Trace& trace_;
     int sink_ = 0;
+    BehaviourWatch behaviours_{[this](const std::string& text) { Say(text); }};
 
     std::vector<std::string> screens_;
 

@@ -52,6 +52,16 @@ Vector2 RectTransform::size() const {
     return SizeIn(OwnUnits(ParentPlacement(gameObject())));
 }
 
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Vector2 parentSize = OwnUnits(ParentPlacement(gameObject()));
+    Vector2 delta = sizeDelta_;
+    if (axis == Axis::Horizontal)
+        delta.x = size - (anchorMax_.x - anchorMin_.x) * parentSize.x;
+    else
+        delta.y = size - (anchorMax_.y - anchorMin_.y) * parentSize.y;
+    SetSizeDelta(delta);
+}
+
 Vector2 RectTransform::OwnUnits(const Placement& placement) {
     return {placement.scale.x != 0.0f ? placement.rect.width / placement.scale.x : 0.0f,
             placement.scale.y != 0.0f ? placement.rect.height / placement.scale.y : 0.0f};

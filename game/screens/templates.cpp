@@ -9,12 +9,17 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/vertical_layout_group.hpp"
 #include "game/rewards/ui_reward.hpp"
+#include "game/screens/auto_disable.hpp"
+#include "game/screens/auto_resize_panel.hpp"
+#include "game/screens/autorotate.hpp"
 #include "game/screens/item_level.hpp"
 #include "game/screens/progress_bar.hpp"
 #include "game/screens/top_bar.hpp"
 #include "game/screens/ui_cheat.hpp"
 #include "game/screens/ui_cleanlist.hpp"
+#include "game/screens/ui_enable.hpp"
 #include "game/screens/ui_gameplay.hpp"
 #include "game/screens/ui_home.hpp"
 #include "game/screens/ui_loading.hpp"
@@ -180,6 +185,25 @@ Tarsk::UIReward& BuildRewardPanel(GameObject& parent) {
     return panel;
 }
 
+// The next-level button pops in, with a "Well done!" banner over it that goes
+// by itself after 2 s. A click, which hides the button and the banner with it,
+// readies the banner for the button's next showing.
+void PopInWithBanner(engine::Button& next) {
+    GameObject& button = next.gameObject();
+    button.AddComponent<UiEnable>();
+    GameObject& banner = Label(button, "Banner", "Well done!", {600.0f, 120.0f}, {0.0f, 170.0f}).gameObject();
+    banner.AddComponent<AutoDisable>().delay = 2.0f;
+    next.onClick.AddAuthored(engine::Ref<GameObject>(banner), &GameObject::SetActive, true);
+}
+
+// The panel's height follows the rows its layout stacks, in the first second
+// after each opening.
+void FitToRows(GameObject& panel, engine::VerticalLayoutGroup& rows) {
+    auto& fit = panel.AddComponent<AutoResizePanel>();
+    fit.layoutGroup = &rows;
+    fit.panelRect = panel.GetComponent<engine::RectTransform>();
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Prefab> ScreenTemplates::Loading() {
@@ -191,6 +215,10 @@ std::shared_ptr<engine::Prefab> ScreenTemplates::Loading() {
         engine::Image& fill = Picture(frame.gameObject(), "Fill", {780.0f, 40.0f});
         fill.SetFillAmount(0.0f);
         loading._fillBar = &fill;
+        Picture(root, "Spinner", {120.0f, 120.0f}, {0.0f, -480.0f})
+            .gameObject()
+            .AddComponent<Autorotate>()
+            .rotationSpeed = {0.0f, 0.0f, -180.0f};
     });
 }
 
@@ -212,6 +240,7 @@ std::shared_ptr<engine::Prefab> ScreenTemplates::Gameplay() {
         screen.uIReward = &BuildRewardPanel(root);
         engine::Button& next =
             MakeButton(root, "BtnNextLevel", {360.0f, 140.0f}, {0.0f, 240.0f}, kBottomCentre);
+        PopInWithBanner(next);
         next.gameObject().SetActive(false);
         screen.btnNextLevel = &next;
     });
@@ -220,6 +249,14 @@ std::shared_ptr<engine::Prefab> ScreenTemplates::Gameplay() {
 std::shared_ptr<engine::Prefab> ScreenTemplates::Cleanlist() {
     return std::make_shared<engine::Prefab>("UICleanlist", [](GameObject& root) {
         PopupTree<UICleanlist>(root, {900.0f, 1400.0f});
+        GameObject& main = *root.FindChild("main");
+        GameObject& list = main.CreateChild("List");
+        Stretch(list);
+        auto& rows = list.AddComponent<engine::VerticalLayoutGroup>();
+        rows.padding = {0.0f, 0.0f, 60.0f, 60.0f};
+        rows.spacing = 20.0f;
+        for (int i = 0; i < 6; ++i) Picture(list, "Stage" + std::to_string(i), {780.0f, 160.0f});
+        FitToRows(main, rows);
     });
 }
 
