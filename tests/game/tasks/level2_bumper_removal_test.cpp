@@ -136,6 +136,18 @@ TEST_F(Level2BumperRemovalTest, SwitchedOffAndOnItStartsTheRoadOver) {
     EXPECT_EQ(Haptics(), 4);
 }
 
+TEST_F(Level2BumperRemovalTest, AStepGoesOnWhenTheTaskIsSwitchedOff) {
+    BumperRemoval& removal = Make(3);
+    Frames(2);
+    removal.MoveHammer();
+    Frames(40);
+    removal.gameObject().SetActive(false);
+    Frames(kPointFrames - 40);
+    EXPECT_EQ(removal.counterForHammer, 1);
+    EXPECT_NEAR(stage->progressTask, 1 / 3.0f, 1e-6f);
+    EXPECT_EQ(Haptics(), 2);
+}
+
 TEST_F(Level2BumperRemovalTest, WithoutPointsTheFirstStepEndsTheRoad) {
     BumperRemoval& removal = Make(0);
     Frames(2);
@@ -156,6 +168,13 @@ TEST_F(Level2BumperRemovalTest, AMissingHammerKeepsThePaceOfThePoints) {
         {"a hammer without its Hammer",
          [this](BumperRemoval& t) { t.hammerObj = &Part(t.gameObject(), "bare hammer"); }},
         {"no hammer at all", [](BumperRemoval& t) { t.hammerObj = nullptr; }},
+        {"nothing but the points",
+         [](BumperRemoval& t) {
+             t.hammerObj = nullptr;
+             t.handHolding = nullptr;
+             t.dentedBonet = nullptr;
+             t.bonetHitPart = nullptr;
+         }},
     };
     for (const auto& [name, unset] : cases) {
         SCOPED_TRACE(name);
