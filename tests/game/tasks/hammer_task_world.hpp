@@ -8,6 +8,7 @@
 #include "game/core/audio_manager.hpp"
 #include "game/tools/hammer.hpp"
 #include "tests/game/tasks/task_world.hpp"
+#include "tests/game/tools/sound_world.hpp"
 
 namespace tasks_test {
 
@@ -19,11 +20,7 @@ inline constexpr int kPointFrames = 96;
 // heard and felt.
 class FeedbackTaskWorld : public TaskWorld {
 protected:
-    FeedbackTaskWorld() {
-        auto& audio = scene.CreateObject("AudioManager");
-        sound = &audio.AddComponent<AudioManager>();
-        sound->audioSource = &audio.CreateChild("Sfx").AddComponent<engine::AudioSource>();
-    }
+    FeedbackTaskWorld() : sound(&tools_test::AddAudioManager(scene, true)) {}
 
     int Haptics() const {
         const auto calls = services.device.Commands();

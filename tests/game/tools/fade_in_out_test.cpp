@@ -7,22 +7,19 @@
 #include "engine/audio/audio_log.hpp"
 #include "engine/math/mathf.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/core/audio_manager.hpp"
+#include "tests/game/tools/sound_world.hpp"
 #include "tests/game/tools/tool_world.hpp"
 
 namespace {
 
+using tools_test::AddAudioManager;
 using tools_test::ToolWorld;
 
 // A panel resting at (1, 2), with the default offset (10.5, 2.5) and legs of
 // 0.75 s: hidden at (-9.5, -0.5). The sound manager plays its clips.
 class FadeInOutTest : public ToolWorld {
 protected:
-    FadeInOutTest() {
-        auto& audio = scene.CreateObject("AudioManager");
-        sound = &audio.AddComponent<AudioManager>();
-        sound->audioSource = &audio.CreateChild("Sfx").AddComponent<engine::AudioSource>();
-    }
+    FadeInOutTest() { AddAudioManager(scene, true); }
 
     FadeInOut& Make(bool withRenderer = true, bool autoFadeIn = false) {
         auto& object = scene.CreateObject("Panel");
@@ -48,7 +45,6 @@ protected:
         frames_ = frame;
     }
 
-    AudioManager* sound = nullptr;
     engine::SpriteRenderer* renderer = nullptr;
 
 private:
