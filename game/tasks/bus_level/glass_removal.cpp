@@ -40,11 +40,7 @@ void GlassRemoval::MoveHammer() {
 
 void GlassRemoval::Blow(int blow) {
     if (VibrateManager* vibrate = VibrateManager::Instance()) vibrate->VibrateHammer();
-    if (engine::ParticleSystem* particles = bonetHitPart.get()) {
-        particles->gameObject().SetActive(false);
-        particles->gameObject().SetActive(true);
-        particles->Play();
-    }
+    TaskSupport::Replay(bonetHitPart);
     if (blow == 1 && breaking)
         if (AudioManager* audio = AudioManager::Instance()) audio->Play(breaking);
 }

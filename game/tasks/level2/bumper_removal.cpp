@@ -68,14 +68,10 @@ void BumperRemoval::MoveHammer() {
 
 void BumperRemoval::Blow(int blow) {
     if (VibrateManager* vibrate = VibrateManager::Instance()) vibrate->VibrateHammer();
-    if (engine::ParticleSystem* particles = bonetHitPart.get()) {
-        // The first blow brings the particles to the hammer; the second replays them there.
-        if (blow == 1 && hammerObj)
-            particles->transform().SetPosition(hammerObj->transform().position() + kHandOffset);
-        particles->gameObject().SetActive(false);
-        particles->gameObject().SetActive(true);
-        particles->Play();
-    }
+    // The first blow brings the particles to the hammer; the second replays them there.
+    if (engine::ParticleSystem* particles = bonetHitPart.get(); particles && blow == 1 && hammerObj)
+        particles->transform().SetPosition(hammerObj->transform().position() + kHandOffset);
+    TaskSupport::Replay(bonetHitPart);
     if (engine::TweenAnimation* tween = carTween.get()) tween->Restart();
     if (engine::GameObject* bonnet = dentedBonet.get())
         engine::Tweens::ShakeRotation(bonnet->transform(), 0.5, {0, 0, 3}, 10, 30.0f, false, true,

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/tasks/global/task_support.hpp"
 #include "game/tools/hammer.hpp"
 
 namespace Quillon::Velvane {
@@ -24,7 +25,7 @@ void HammerAtPoints::Load() {
 }
 
 float HammerAtPoints::Fraction() const {
-    return points() == 0 ? 1.0f : static_cast<float>(parts_.counter) / static_cast<float>(points());
+    return TaskSupport::Fraction(parts_.counter, points());
 }
 
 void HammerAtPoints::PlaceHand(std::size_t point, const engine::Vector3& offset) const {
