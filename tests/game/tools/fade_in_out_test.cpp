@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/audio_log.hpp"
@@ -40,7 +41,7 @@ protected:
 
     // Runs to `seconds` after the start of the test's fade.
     void To(double seconds) {
-        const int frame = static_cast<int>(seconds * 64 + 0.5);
+        const int frame = static_cast<int>(std::lround(seconds * 64));
         Frames(frame - frames_);
         frames_ = frame;
     }
