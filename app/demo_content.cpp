@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/demo_builders.hpp"
+#include "app/demo_front.hpp"
 #include "app/demo_jeep.hpp"
 #include "app/demo_kit.hpp"
 #include "app/demo_tarp.hpp"
@@ -262,6 +263,7 @@ std::vector<DemoVehicle> DemoVehicles() {
              {PickupWheelsTask, [tyres](auto& r, auto& s) { ChoiceTask(r, s, tyres); }}},
             {"Yard", "pickup in the yard", {demo::YardTrashTask, demo::YardMossTask, demo::YardMudTask}},
             {"Cabin", "pickup cabin", demo::CabinTasks()},
+            {"Front", "dented pickup", demo::PickupFrontTasks()},
             {"Paint",
              "bare pickup",
              {demo::CarBuffTask, [paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintCarTask,
@@ -281,6 +283,7 @@ std::vector<DemoVehicle> DemoVehicles() {
             {"Roof", "bus roof", {demo::RoofMossTask, demo::RoofMudTask}},
             {"Wheels", "bus on its lift", {BusWheelsTask}},
             {"Battery", "bus engine bay", demo::BatteryTasks()},
+            {"Front", "bus front", demo::BusFrontTasks()},
             {"Paint",
              "bare bus",
              {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask, demo::BusSendOffTask}},

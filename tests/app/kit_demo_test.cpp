@@ -62,18 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KitStage{"PickupCabin",
                                0,
                                4,
-                               {"stage 5 of 6 \"Cabin\" started", "task 1 of 2 \"Scrub the dash\" started",
+                               {"stage 5 of 7 \"Cabin\" started", "task 1 of 2 \"Scrub the dash\" started",
                                 "sponge picked up", "card 1 of 2 scrubbed", "card 2 of 2 scrubbed",
                                 "task 1 of 2 \"Scrub the dash\" done", "grabber picked up",
                                 "grabber put down", "trash 1 of 4 swallowed", "trash 4 of 4 swallowed",
-                                "task 2 of 2 \"Pick up the trash\" done", "stage 5 of 6 \"Cabin\" done"}},
+                                "task 2 of 2 \"Pick up the trash\" done", "stage 5 of 7 \"Cabin\" done"}},
                       KitStage{"BusBattery",
                                1,
                                5,
-                               {"stage 6 of 7 \"Battery\" started", "battery socket locked",
+                               {"stage 6 of 8 \"Battery\" started", "battery socket locked",
                                 "task 1 of 2 \"Fit the battery\" done", "cloth picked up",
                                 "smudge 1 of 3 polished", "smudge 3 of 3 polished",
-                                "task 2 of 2 \"Polish the chrome\" done", "stage 6 of 7 \"Battery\" done"}}),
+                                "task 2 of 2 \"Polish the chrome\" done", "stage 6 of 8 \"Battery\" done"}}),
     [](const ::testing::TestParamInfo<KitStage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -51,9 +51,11 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) restored"));
     EXPECT_FALSE(Has(first.out, "vehicle 2 (Bus) started")) << "one vehicle was asked for";
     EXPECT_FALSE(Has(first.out, "ad shown: app-open ad")) << "nothing was played before this launch";
-    EXPECT_TRUE(Has(first.out, "stage 4 of 6 \"Yard\" done")) << "trash, tree, moss and mud";
+    EXPECT_TRUE(Has(first.out, "stage 4 of 7 \"Yard\" done")) << "trash, tree, moss and mud";
+    EXPECT_TRUE(Has(first.out, "stage 6 of 7 \"Front\" done"))
+        << "the bonnet hammered out, the front swapped";
     EXPECT_TRUE(Has(first.out, "task 4 of 4 \"Send off the pickup\" done"));
-    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (6 stages)"));
+    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (7 stages)"));
     EXPECT_TRUE(Has(first.out, "the next run starts at vehicle 2 (Bus), stage 1"));
     EXPECT_EQ(first.err, "");
 
@@ -65,13 +67,15 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     for (const char* done :
          {"task 1 of 4 \"Spray the insects off\" done", "task 2 of 4 \"Rinse the foam\" done",
           "task 3 of 4 \"Blow the dust off\" done", "task 4 of 4 \"Vacuum the floor\" done",
-          "task 1 of 2 \"Buff the sides\" done", "task 2 of 2 \"Foam the sides\" done"})
+          "task 1 of 2 \"Buff the sides\" done", "task 2 of 2 \"Foam the sides\" done",
+          "task 1 of 3 \"Fit the new front\" done", "task 2 of 3 \"Knock out the broken glass\" done",
+          "task 3 of 3 \"Scrape the stickers\" done"})
         EXPECT_TRUE(Has(second.out, done)) << done;
     EXPECT_FALSE(Has(second.out, "warning:")) << second.out;
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) restored"));
-    EXPECT_TRUE(Has(second.out, "stage 4 of 7 \"Roof\" done"));
+    EXPECT_TRUE(Has(second.out, "stage 4 of 8 \"Roof\" done"));
     EXPECT_TRUE(Has(second.out, "task 3 of 3 \"Send off the bus\" done"));
-    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (7 stages)"));
+    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (8 stages)"));
     EXPECT_TRUE(Has(second.out, "\"Change the wheel\" started (TyreChnageBus)"));
 
     engine::FileKeyValueStore store(Data());
