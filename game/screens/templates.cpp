@@ -208,6 +208,10 @@ Tarsk::ProgressBar& BuildProgressBar(GameObject& parent) {
     tick.AddComponent<engine::Image>();
     tick.SetActive(false);
     bar.tickObject = &tick;
+    // The bar only shows progress. Out of sight it lies over the top bar's
+    // buttons, which must still take the player's taps.
+    for (engine::Image* image : holder.GetComponentsInChildren<engine::Image>(true))
+        image->SetRaycastTarget(false);
     return bar;
 }
 
