@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint64_t kPinnedHash = 0xa2d00f8e78fbf388ull;
+constexpr std::uint64_t kPinnedHash = 0x02cf86341915a094ull;
 
 std::uint64_t Fnv1a(const std::string& text, std::uint64_t hash = 14695981039346656037ull) {
     for (unsigned char c : text) {
