@@ -69,7 +69,8 @@ class StorePageOpening : public screens_test::PopupWorld {};
 TEST_F(StorePageOpening, TheAppsPageIsThePrefixAndTheReportedIdentifier) {
     services.device.SetPackageIdentifier("com.example.garage");
     EXPECT_TRUE(StorePage::OpenApp("a test", StorePage::Leaving::MarksNoAdsFocus));
-    EXPECT_EQ(OpenedAddresses(), (std::vector<std::string>{"https://store.example.com/apps/com.example.garage"}));
+    EXPECT_EQ(OpenedAddresses(),
+              (std::vector<std::string>{"https://store.example.com/apps/com.example.garage"}));
     EXPECT_EQ(store.GetInt("noAdsFocus"), 1);
 }
 

@@ -104,6 +104,16 @@ TEST_F(RatingPopup, ARefusedStoreAddressStillRatesAndCloses) {
     }
 }
 
+TEST_F(RatingPopup, AnEmptyStarSlotIsSkipped) {
+    UIRateus& popup = Opened<UIRateus>();
+    popup.listStar[1] = nullptr;
+    popup.SetStar(5);
+    int lit = 0;
+    for (const auto& star : popup.listStar) lit += star && star->sprite().name() == "star lit";
+    EXPECT_EQ(lit, 4);
+    EXPECT_EQ(store.GetInt("Rateus"), 1);
+}
+
 TEST_F(RatingPopup, CloseRatesNothing) {
     UIRateus& popup = Opened<UIRateus>();
     ClearFeedback();

@@ -110,6 +110,17 @@ TEST_F(Settings, WithoutItsManagerASwitchKeepsWhatItShowsAndSaysSo) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "switch_ON 2"));
 }
 
+TEST_F(Settings, ASwitchWithoutItsPicturesStillFlips) {
+    UISetting& setting = Opened<UISetting>();
+    switch_ON& sound = Switch(setting, kSound);
+    sound.img = nullptr;
+    sound.icon = nullptr;
+    TapOn(sound);
+    Run(0.3);
+    EXPECT_FALSE(sound.isOn);
+    EXPECT_EQ(store.GetInt("isSoundEnabled", -1), 0);
+}
+
 TEST_F(Settings, TheStoreButtonOpensACheckedAddressAndLeavesThePopupOpen) {
     struct Case {
         const char* name;
