@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "app/autoplay_popups.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
@@ -54,6 +55,10 @@ private:
     };
 
     void Decide();
+    // The popup visits; true while one has the player's attention.
+    bool VisitPopups();
+    bool UsePopup();
+    bool OpenPopupAtStageStart();
     bool TapHomeItem();
     bool TapNextLevelButton();
     // The running task of the stage's model, once a player would look at it.
@@ -108,6 +113,7 @@ private:
     engine::Ref<CanvasReward> chosenOn_;
     engine::Ref<Tarsk::CarTask> choseIn_;
     double nextLevelSince_ = -1.0;
+    PopupVisits popups_;
 };
 
 }  // namespace app

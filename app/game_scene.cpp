@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/demo_popups.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/screen.hpp"
@@ -55,6 +56,7 @@ void GameScene::ScriptServices() {
                                                      {"ads_show_app_open", "1"},
                                                      {"max_time_loadding", "3"},
                                                      {"cooldown_show_app_open", "5"}}});
+    demo::ScriptStoreAndRevenue(services);
 }
 
 void GameScene::AddCameras() {
@@ -78,7 +80,8 @@ void GameScene::AddCameras() {
 void GameScene::AddManagers() {
     auto& ui = scene.CreateObject("UIManager");
     ui.AddComponent<UIManager>().dialogs =
-        ScreenTemplates::All(std::max(ScreenTemplates::kHomeItems, static_cast<int>(vehicles.size())));
+        ScreenTemplates::All(std::max(ScreenTemplates::kHomeItems, static_cast<int>(vehicles.size())),
+                             demo::StageButtonsFor(vehicles));
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
 
     // Authored before it is switched on, as a scene file would have it.

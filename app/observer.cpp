@@ -119,6 +119,7 @@ void Observer::OnLog(const engine::LogEntry& entry) {
     // What ended the task is said before the task ends.
     if (entry.text == "LoadNextTask" || entry.text == "FadeLoading" || entry.text == "End Car")
         kit_.Look(task_.get());
+    NotePopupLine(entry.text);
     // The stage says so as its last task ends, in the same call that lets the
     // stage go, so this is the one moment it can still be read.
     if (entry.text == "LoadNextTask") {
@@ -144,6 +145,7 @@ void Observer::OnLog(const engine::LogEntry& entry) {
 void Observer::AfterFrame() {
     kit_.Look(task_.get());
     WatchScreens();
+    WatchPopups();
     WatchStage();
     behaviours_.AfterFrame(stage_.get());
     WatchPartChoice();

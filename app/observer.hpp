@@ -6,6 +6,7 @@
 
 #include "app/behaviour_watch.hpp"
 #include "app/kit_watch.hpp"
+#include "app/observer_popups.hpp"
 #include "app/trace.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/connection.hpp"
@@ -44,6 +45,8 @@ public:
     int adsShown() const { return adsShown_; }
     int analyticsEvents() const { return analyticsEvents_; }
     int partsChosen() const { return partsChosen_; }
+    // US dollars of ad revenue reported in this run.
+    double adRevenue() const { return popups_.revenue; }
 
     // Where the running road is, for a report on a stuck vehicle.
     std::string Whereabouts() const;
@@ -75,6 +78,12 @@ private:
     void WatchNextLevelButton();
     void WatchAds();
     void WatchAnalytics();
+    // The stage list, settings and rating popups, the store page, the rating
+    // button and the ads' earnings.
+    void WatchPopups();
+    void NotePopupLine(const std::string& text);
+    void WatchStorePage();
+    void WatchRevenue();
     std::string StageName(int vehicle, int stage) const;
     std::string TaskName(std::size_t index) const;
     // Vehicles past the first two run the second task model.
@@ -118,6 +127,7 @@ private:
     int adsShown_ = 0;
     int analyticsEvents_ = 0;
     int partsChosen_ = 0;
+    PopupWatch popups_;
 };
 
 }  // namespace app

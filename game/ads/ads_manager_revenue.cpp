@@ -54,8 +54,9 @@ void AdsManager::UnsubscribeSdkNotifications() {
 void AdsManager::OnRewardedVideoClicked() {
     engine::Log::Info("ads OnRewardedVideoClicked");
     engine::Prefs::SetInt("noAdsFocus", 1);
+    FollowTheDay();
     ++countRewardClick;
-    engine::Prefs::SetInt(TodayRewardClickKey(), countRewardClick);
+    engine::Prefs::SetInt(RewardClickKey(countDay_), countRewardClick);
 }
 
 void AdsManager::OnAppOpenClicked() {
@@ -64,6 +65,13 @@ void AdsManager::OnAppOpenClicked() {
 
 void AdsManager::OnRewardedVideoPaid(const services::AdValue& adValue,
                                      const std::optional<services::AdSourceInfo>& responseInfo) {
+    // No ad takes money back: a negative report is the SDK's fault, and adding
+    // it would lower a sum that only ever grows.
+    if (adValue.valueMicros < 0) {
+        engine::Log::Warning("AdsManager: a paid report of " + std::to_string(adValue.valueMicros) +
+                             " micro-units is ignored; revenue is never negative");
+        return;
+    }
     const std::optional<std::string> sourceId = responseInfo ? responseInfo->id : std::nullopt;
     const std::optional<std::string> sourceName = responseInfo ? responseInfo->name : std::nullopt;
     const double v = static_cast<double>(adValue.valueMicros) / 1'000'000.0;

@@ -28,6 +28,15 @@ std::string Between(const std::string& trace, const std::string& from, const std
     return end == std::string::npos ? std::string() : trace.substr(begin, end - begin);
 }
 
+// The stages a run through these vehicles plays: each of theirs, and once a
+// run the first stage again, replayed from the stage list.
+std::string PlayedStages(const std::vector<int>& vehicles) {
+    const auto table = app::DemoVehicles();
+    std::size_t stages = 1;
+    for (int v : vehicles) stages += table[static_cast<std::size_t>(v)].car.listCarStage.size();
+    return std::to_string(stages) + " stages";
+}
+
 class RestoreProgram : public ::testing::Test {
 protected:
     std::filesystem::path Data() const { return folder.Path() / "data"; }
@@ -55,7 +64,7 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(first.out, "stage 6 of 7 \"Front\" done"))
         << "the bonnet hammered out, the front swapped";
     EXPECT_TRUE(Has(first.out, "task 4 of 4 \"Send off the pickup\" done"));
-    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (7 stages)"));
+    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (" + PlayedStages({0}) + ")")) << first.out;
     EXPECT_TRUE(Has(first.out, "the next run starts at vehicle 2 (Bus), stage 1"));
     EXPECT_EQ(first.err, "");
 
@@ -75,7 +84,7 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) restored"));
     EXPECT_TRUE(Has(second.out, "stage 4 of 8 \"Roof\" done"));
     EXPECT_TRUE(Has(second.out, "task 3 of 3 \"Send off the bus\" done"));
-    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (8 stages)"));
+    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (" + PlayedStages({1}) + ")")) << second.out;
     EXPECT_TRUE(Has(second.out, "\"Change the wheel\" started (TyreChnageBus)"));
 
     engine::FileKeyValueStore store(Data());
@@ -87,11 +96,10 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
 TEST_F(RestoreProgram, QuietPrintsOnlyTheSummary) {
     const auto run = RunRestore({"--quiet", "--data", Data().string()}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::size_t stages = 0;
-    const auto vehicles = app::DemoVehicles();
-    for (const app::DemoVehicle& vehicle : vehicles) stages += vehicle.car.listCarStage.size();
-    EXPECT_TRUE(Has(run.out, "summary: " + std::to_string(vehicles.size()) + " vehicles restored (" +
-                                 std::to_string(stages) + " stages)"))
+    std::vector<int> all(app::DemoVehicles().size());
+    for (std::size_t v = 0; v < all.size(); ++v) all[v] = static_cast<int>(v);
+    EXPECT_TRUE(Has(
+        run.out, "summary: " + std::to_string(all.size()) + " vehicles restored (" + PlayedStages(all) + ")"))
         << run.out;
     EXPECT_FALSE(Has(run.out, "["));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scratch/scratch_mask.hpp"
@@ -27,6 +28,18 @@ inline engine::GameObject& TaskObject(engine::GameObject& root, const std::strin
     auto& object = root.CreateChild(name);
     object.SetActive(false);
     return object;
+}
+
+// What a stage holds beside its tasks: the overlay camera that first-model
+// taps on parts go through, posed as the main camera.
+inline void OverlayCamera(engine::GameObject& root, CarStage& stage) {
+    auto& object = root.CreateChild("Overlay camera");
+    object.transform().SetPosition({0, 0, -10});
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(5);
+    camera.SetRenderType(engine::CameraRenderType::Overlay);
+    stage._overlayCamera = &camera;
 }
 
 // A stage of one tap-to-finish task.
