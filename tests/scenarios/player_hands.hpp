@@ -14,6 +14,7 @@
 #include "game/level/z_task.hpp"
 #include "game/tools/scratch_controller.hpp"
 #include "tests/game/support/game_world.hpp"
+#include "tests/game/support/unit_card.hpp"
 
 namespace scenario {
 
@@ -58,16 +59,7 @@ inline zTask* ShownTask(const game_test::GameWorld& world) {
 
 // A one-unit card, 100 x 100 sprite pixels, that the player wipes off.
 inline ScratchController& Card(engine::GameObject& parent, const std::string& name, engine::Vector3 at) {
-    auto& object = parent.CreateChild(name);
-    object.transform().SetPosition(at);
-    object.AddComponent<engine::SpriteRenderer>().SetSprite(
-        engine::Sprite::Create(name, {0, 0, 100, 100}, 100));
-    auto& mask = object.AddComponent<engine::ScratchMask>();
-    mask.SetBrushRadius(30);
-    auto& controller = object.AddComponent<ScratchController>();
-    controller._scratchCardManager = &mask;
-    controller.isPercentage = true;
-    return controller;
+    return game_test::UnitCard(parent, name, at);
 }
 
 // One held stroke over a one-unit card at `centre`, row by row, a point a frame.
