@@ -6,6 +6,7 @@
 #include "app/game_scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scratch/scratch_mask.hpp"
@@ -67,7 +68,7 @@ void Autoplay::BeforeFrame() {
 }
 
 void Autoplay::Decide() {
-    if (TapHomeItem() || TapNextLevelButton()) return;
+    if (VisitPopups() || TapHomeItem() || TapNextLevelButton()) return;
     const LevelManager* level = game_.levelManager;
     CarStage* stage = level ? level->tempStage.get() : nullptr;
     engine::Component* task = stage ? TaskToWork(*stage) : nullptr;
@@ -119,7 +120,7 @@ bool Autoplay::TapNextLevelButton() {
     }
     const double now = engine::Time::timeAsDouble();
     if (nextLevelSince_ < 0.0) nextLevelSince_ = now;
-    if (now - nextLevelSince_ < kBeforeNextLevelButton) return true;
+    if (now - nextLevelSince_ < kBeforeNextLevelButton || BannerShown(*button)) return true;
     TapUi(*button);
     return true;
 }
@@ -129,6 +130,7 @@ void Autoplay::WorkTask(CarStage& stage, zTask& task) {
         ChoosePart(*panel);
         return;
     }
+    if (WorkKit(task)) return;
     // A player taps a part that is shown and answers (the part taps through the
     // stage's overlay camera); a part that does not answer is left alone.
     for (const TapOnCollider* part : task.gameObject().GetComponentsInChildren<TapOnCollider>())
@@ -136,7 +138,7 @@ void Autoplay::WorkTask(CarStage& stage, zTask& task) {
             Tap(OnScreen(part->transform().position(), stage._overlayCamera.get()));
             return;
         }
-    if (SweepInsects(task)) return;
+    if (SweepInsects(task) || SwipeAway(task)) return;
     // Trash answers taps through the main camera, and only the ringed piece.
     for (const auto* trash : task.gameObject().GetComponentsInChildren<Quillon::Velvane::Level2::Trash>())
         if (Shown(trash) && !trash->isCompleted && trash->circleMark &&
@@ -154,16 +156,22 @@ void Autoplay::WorkTask(CarStage& stage, zTask& task) {
 }
 
 // Second-model parts answer taps through the main camera; masks are wiped
-// through their own input.
+// through their own input, or with the task's drag tool.
 void Autoplay::WorkCarTask(Tarsk::CarTask& task) {
+    if (ChooseRewardOption(task)) return;
+    // A part that went out of sight and shows again (a hint moved on) has new work.
+    if (!Shown(tapped_.get())) tapped_ = nullptr;
     for (Tarsk::TapOnCollider* part : task.gameObject().GetComponentsInChildren<Tarsk::TapOnCollider>()) {
         if (part == tapped_.get()) continue;
+        const auto* collider = part->GetComponent<engine::Collider2D>();
+        if (!collider || !collider->isActiveAndEnabled()) continue;
         tapped_ = part;
         Tap(OnScreen(part->transform().position()));
         return;
     }
+    if (WorkDragTool(task)) return;
     for (const auto* mask : task.gameObject().GetComponentsInChildren<Tarsk::ScratchController>())
-        if (!mask->_isComplete && mask->_scratchCardManager) {
+        if (!mask->_isComplete && mask->_scratchCardManager && mask->_scratchCardManager->inputEnabled()) {
             Stroke(*mask->_scratchCardManager);
             return;
         }
@@ -189,11 +197,10 @@ void Autoplay::TapUi(const engine::Component& element) {
     if (const auto* rect = element.GetComponent<engine::RectTransform>()) Tap(rect->screenRect().center());
 }
 
-// One held stroke over the mask, row by row with a little overlap, one point a
-// frame; the brush joins the points of a stroke, so a row needs few of them.
-void Autoplay::Stroke(const engine::ScratchMask& mask) {
+std::vector<engine::Vector3> Autoplay::RowsOver(const engine::ScratchMask& mask) {
+    std::vector<engine::Vector3> points;
     const engine::SpriteRenderer* renderer = mask.spriteRenderer();
-    if (!renderer) return;
+    if (!renderer) return points;
     const engine::Bounds bounds = renderer->bounds();
     const float pixelsPerUnit = std::max(1.0f, renderer->sprite().pixelsPerUnit());
     const float radius =
@@ -202,20 +209,28 @@ void Autoplay::Stroke(const engine::ScratchMask& mask) {
     const engine::Vector3 high = bounds.max();
     const float rowStep = radius * 1.4f;
     const float pointStep = radius;
-    bool first = true;
     bool rightwards = true;
     for (float y = low.y + radius * 0.6f; y < high.y + radius * 0.5f; y += rowStep) {
         const float from = rightwards ? low.x - radius * 0.5f : high.x + radius * 0.5f;
         const float to = rightwards ? high.x + radius * 0.5f : low.x - radius * 0.5f;
-        const int points = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / pointStep)));
-        for (int i = 0; i <= points; ++i) {
-            const float x = from + (to - from) * static_cast<float>(i) / static_cast<float>(points);
-            gesture_.push_back({first ? Input::Kind::Press : Input::Kind::Move, OnScreen({x, y, 0})});
-            first = false;
-        }
+        const int count = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / pointStep)));
+        for (int i = 0; i <= count; ++i)
+            points.push_back({from + (to - from) * static_cast<float>(i) / static_cast<float>(count), y, 0});
         rightwards = !rightwards;
     }
-    if (!gesture_.empty()) gesture_.push_back({Input::Kind::Release, gesture_.back().at});
+    return points;
+}
+
+// One held stroke over the mask, row by row with a little overlap, one point a
+// frame; the brush joins the points of a stroke, so a row needs few of them.
+void Autoplay::Stroke(const engine::ScratchMask& mask, engine::Vector3 shift) {
+    bool first = true;
+    for (const engine::Vector3& at : RowsOver(mask)) {
+        gesture_.push_back(
+            {first ? Input::Kind::Press : Input::Kind::Move, OnScreen({at.x + shift.x, at.y + shift.y, 0})});
+        first = false;
+    }
+    if (!first) gesture_.push_back({Input::Kind::Release, gesture_.back().at});
 }
 
 engine::Vector2 Autoplay::OnScreen(const engine::Vector3& world, const engine::Camera* camera) const {

@@ -46,6 +46,17 @@ ScratchController& Card(GameObject& parent, const std::string& name, Vector3 at,
     return controller;
 }
 
+Tarsk::CameraView& View(GameObject& parent, const std::string& name, Vector3 at, float size) {
+    auto& view = parent.CreateChild(name).AddComponent<Tarsk::CameraView>();
+    view.cameraPosition = {at.x, at.y, -10};
+    view.cameraSize = size;
+    view.cameraPositionTablet = {at.x, at.y, -10};
+    view.cameraSizeTablet = size + 0.5f;
+    view.cameraTweenDuration = 0.5f;
+    view.cameraEasyType = engine::Ease::InOutSine;
+    return view;
+}
+
 engine::AudioSource& Sound(GameObject& parent, const std::string& clip, float seconds) {
     auto& source = parent.CreateChild(clip + " sound").AddComponent<engine::AudioSource>();
     source.SetClip(engine::AudioClip::Create(clip, seconds));

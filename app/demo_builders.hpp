@@ -16,8 +16,10 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scratch/scratch_mask.hpp"
 #include "game/level/car_stage.hpp"
+#include "game/level/car_task.hpp"
 #include "game/rewards/sprites_type.hpp"
 #include "game/tools/scratch_controller.hpp"
+#include "game/tools/tarsk/camera_view.hpp"
 
 namespace app::demo {
 
@@ -45,6 +47,18 @@ T& AddTask(engine::GameObject& root, CarStage& stage, const std::string& name) {
     stage._tasks.push_back(&task);
     return task;
 }
+
+// A second-model task object, switched off until the stage starts it.
+template <class T = Tarsk::CarTask>
+T& AddCarTask(engine::GameObject& root, CarStage& stage, const std::string& name) {
+    engine::GameObject& object = Hidden(root, name);
+    T& task = object.AddComponent<T>();
+    stage._carTasks.push_back(&task);
+    return task;
+}
+
+// A second-model camera pose over `at`, reached in 0.5 s, a little wider on tablets.
+Tarsk::CameraView& View(engine::GameObject& parent, const std::string& name, engine::Vector3 at, float size);
 
 // A scratch-off card with its controller. With a `tool` the card is worked
 // under the tool's tip; without one under the finger.

@@ -5,6 +5,10 @@
 #include <utility>
 
 #include "app/demo_builders.hpp"
+#include "app/demo_front.hpp"
+#include "app/demo_jeep.hpp"
+#include "app/demo_kit.hpp"
+#include "app/demo_tarp.hpp"
 #include "app/demo_van.hpp"
 #include "app/demo_wash.hpp"
 #include "app/demo_wheels.hpp"
@@ -251,13 +255,15 @@ std::vector<DemoVehicle> DemoVehicles() {
         {
             {"Wash",
              "muddy pickup",
-             {[](auto& r, auto& s) { TapTask(r, s, "Open the garage"); },
+             {demo::TarpTask, [](auto& r, auto& s) { TapTask(r, s, "Open the garage"); },
               [](auto& r, auto& s) { WipeTask(r, s, "Wipe the mud"); }}},
             {"Mats", "pickup cabin", {SprayMatsTask, SoapMatsTask, BuffMatsTask}},
             {"Wheels",
              "pickup on jacks",
              {PickupWheelsTask, [tyres](auto& r, auto& s) { ChoiceTask(r, s, tyres); }}},
             {"Yard", "pickup in the yard", {demo::YardTrashTask, demo::YardMossTask, demo::YardMudTask}},
+            {"Cabin", "pickup cabin", demo::CabinTasks()},
+            {"Front", "dented pickup", demo::PickupFrontTasks()},
             {"Paint",
              "bare pickup",
              {demo::CarBuffTask, [paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintCarTask,
@@ -271,16 +277,19 @@ std::vector<DemoVehicle> DemoVehicles() {
              {[](auto& r, auto& s) {
                   TapPartTask(r, s, "Open the door", {1.5f, -2, 0});
               },
-              SoapSeatTask, BuffSeatTask}},
+              demo::StrapTask, SoapSeatTask, BuffSeatTask}},
             {"Wash", "dusty bus", demo::BusWashTasks()},
             {"Sides", "bus sides", demo::BusSidesTasks()},
             {"Roof", "bus roof", {demo::RoofMossTask, demo::RoofMudTask}},
             {"Wheels", "bus on its lift", {BusWheelsTask}},
+            {"Battery", "bus engine bay", demo::BatteryTasks()},
+            {"Front", "bus front", demo::BusFrontTasks()},
             {"Paint",
              "bare bus",
              {[paint](auto& r, auto& s) { ChoiceTask(r, s, paint); }, PaintBusTask, demo::BusSendOffTask}},
         }));
     vehicles.push_back(DemoVan());
+    vehicles.push_back(DemoJeep());
     return vehicles;
 }
 

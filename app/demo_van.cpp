@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/demo_builders.hpp"
+#include "app/demo_van_body.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
@@ -31,28 +32,7 @@ using namespace demo;
 
 const Vector3 kHood{0, -0.5f, 0};
 const Vector3 kWindscreen{0, 0.8f, 0};
-constexpr float kCameraSeconds = 0.5f;
 constexpr float kCompletionDelay = 0.5f;
-
-// A second-model task object, switched off until the stage starts it.
-Tarsk::CarTask& AddCarTask(GameObject& root, CarStage& stage, const std::string& name) {
-    GameObject& object = Hidden(root, name);
-    auto& task = object.AddComponent<Tarsk::CarTask>();
-    stage._carTasks.push_back(&task);
-    return task;
-}
-
-// A camera pose over `at`, a little wider on tablets.
-Tarsk::CameraView& View(GameObject& parent, const std::string& name, Vector3 at, float size) {
-    auto& view = parent.CreateChild(name).AddComponent<Tarsk::CameraView>();
-    view.cameraPosition = {at.x, at.y, -10};
-    view.cameraSize = size;
-    view.cameraPositionTablet = {at.x, at.y, -10};
-    view.cameraSizeTablet = size + 0.5f;
-    view.cameraTweenDuration = kCameraSeconds;
-    view.cameraEasyType = engine::Ease::InOutSine;
-    return view;
-}
 
 // Done half a second after a tap on the hood, seen up close; an arrow hovers over it.
 void OpenHoodTask(GameObject& root, CarStage& stage) {
@@ -115,8 +95,9 @@ void EffectsCamera(GameObject& root, CarStage& /*stage*/) {
 }  // namespace
 
 DemoVehicle DemoVan() {
-    return Vehicle("Van", {},
-                   {{"Hood and glass", "dusty van", {EffectsCamera, OpenHoodTask, WipeWindscreenTask}}});
+    return Vehicle(
+        "Van", {},
+        {{"Hood and glass", "dusty van", {EffectsCamera, OpenHoodTask, WipeWindscreenTask}}, VanBodyStage()});
 }
 
 }  // namespace app

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/demo_popups.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/ui/collider_raycaster.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/ads/ad_loader.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/core/audio_manager.hpp"
+#include "game/core/game_layers.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/vibrate_manager.hpp"
 #include "game/level/level_manager.hpp"
@@ -32,6 +35,7 @@ constexpr const char* kRemoteAdsSettings =
 
 GameScene::GameScene(std::vector<DemoVehicle> table) : vehicles(std::move(table)) {
     engine::Screen::Set(1080, 1920);
+    GameLayers::NameAll();
     ScriptServices();
     AddCameras();
     AddManagers();
@@ -52,6 +56,7 @@ void GameScene::ScriptServices() {
                                                      {"ads_show_app_open", "1"},
                                                      {"max_time_loadding", "3"},
                                                      {"cooldown_show_app_open", "5"}}});
+    demo::ScriptStoreAndRevenue(services);
 }
 
 void GameScene::AddCameras() {
@@ -61,6 +66,8 @@ void GameScene::AddCameras() {
     mainCamera = &main.AddComponent<engine::Camera>();
     mainCamera->SetOrthographic(true);
     mainCamera->SetOrthographicSize(5);
+    // The drag tools and pieces are taken by their colliders, seen through this camera.
+    main.AddComponent<engine::ColliderRaycaster>();
 
     auto& base = scene.CreateObject("BaseCamera");
     base.SetTag("BaseCamera");
@@ -73,7 +80,8 @@ void GameScene::AddCameras() {
 void GameScene::AddManagers() {
     auto& ui = scene.CreateObject("UIManager");
     ui.AddComponent<UIManager>().dialogs =
-        ScreenTemplates::All(std::max(ScreenTemplates::kHomeItems, static_cast<int>(vehicles.size())));
+        ScreenTemplates::All(std::max(ScreenTemplates::kHomeItems, static_cast<int>(vehicles.size())),
+                             demo::StageButtonsFor(vehicles));
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
 
     // Authored before it is switched on, as a scene file would have it.

@@ -116,6 +116,10 @@ void Observer::OnLog(const engine::LogEntry& entry) {
         Say((entry.level == engine::LogLevel::Warning ? "warning: " : "error: ") + entry.text);
         return;
     }
+    // What ended the task is said before the task ends.
+    if (entry.text == "LoadNextTask" || entry.text == "FadeLoading" || entry.text == "End Car")
+        kit_.Look(task_.get());
+    NotePopupLine(entry.text);
     // The stage says so as its last task ends, in the same call that lets the
     // stage go, so this is the one moment it can still be read.
     if (entry.text == "LoadNextTask") {
@@ -139,9 +143,13 @@ void Observer::OnLog(const engine::LogEntry& entry) {
 }
 
 void Observer::AfterFrame() {
+    kit_.Look(task_.get());
     WatchScreens();
+    WatchPopups();
     WatchStage();
+    behaviours_.AfterFrame(stage_.get());
     WatchPartChoice();
+    WatchCarRewards();
     WatchNextLevelButton();
     WatchAds();
     WatchAnalytics();
@@ -240,12 +248,18 @@ void Observer::WatchTask(CarStage& stage) {
 // A second-model task shows once its object is on, after the cover when it
 // asks for one; its completion hook says when it is done, just before the
 // stage moves on (and, after its last task, lets go of the stage).
+// Its tools report progress to the bar directly.
 void Observer::WatchCarTask(CarStage& stage) {
+    if (task_)
+        if (const UIGameplay* gameplay = UIGameplay::Instance())
+            if (const Tarsk::ProgressBar* bar = gameplay->progressBar.get()) ReportProgress(bar->lastProcess);
     const auto id = static_cast<std::size_t>(stage.taskId);
     if (stage.taskId < 0 || id >= stage._carTasks.size()) return;
     Tarsk::CarTask* current = stage._carTasks[id].get();
     if (!current || current == task_.get() || !current->gameObject().activeInHierarchy()) return;
     TaskStarted(*current, stage.taskId);
+    nextProgressMark_ = 0.25f;
+    progressReset_ = false;
     taskCompleted_ = current->OnComplete.AddListener([this] {
         CarStage* running = stage_.get();
         const bool last = running && running->IsTaskLast();
@@ -255,8 +269,11 @@ void Observer::WatchCarTask(CarStage& stage) {
 }
 
 void Observer::WatchProgress(CarStage& stage) {
-    const float progress = stage.progressTask;
-    // The stage holds the last task's progress until the new task starts its own.
+    ReportProgress(stage.progressTask);
+}
+
+void Observer::ReportProgress(float progress) {
+    // The stage and the bar hold the last task's progress until the new task starts its own.
     if (progress < nextProgressMark_) progressReset_ = true;
     if (!progressReset_ || progress < nextProgressMark_) return;
     while (nextProgressMark_ <= progress && nextProgressMark_ <= 1.0f) nextProgressMark_ += 0.25f;

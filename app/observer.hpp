@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "app/behaviour_watch.hpp"
+#include "app/kit_watch.hpp"
+#include "app/observer_popups.hpp"
 #include "app/trace.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/connection.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
+#include "game/level/car_reward.hpp"
 
 class CarStage;
 class CanvasReward;
@@ -41,6 +45,8 @@ public:
     int adsShown() const { return adsShown_; }
     int analyticsEvents() const { return analyticsEvents_; }
     int partsChosen() const { return partsChosen_; }
+    // US dollars of ad revenue reported in this run.
+    double adRevenue() const { return popups_.revenue; }
 
     // Where the running road is, for a report on a stuck vehicle.
     std::string Whereabouts() const;
@@ -64,10 +70,20 @@ private:
     void StageDone();
     void TaskStarted(engine::Component& task, int index);
     void WatchProgress(CarStage& stage);
+    // Says so each time `progress` passes the next quarter of the running task.
+    void ReportProgress(float progress);
     void WatchPartChoice();
+    // The second model's choices, as the running vehicle's stored list changes.
+    void WatchCarRewards();
     void WatchNextLevelButton();
     void WatchAds();
     void WatchAnalytics();
+    // The stage list, settings and rating popups, the store page, the rating
+    // button and the ads' earnings.
+    void WatchPopups();
+    void NotePopupLine(const std::string& text);
+    void WatchStorePage();
+    void WatchRevenue();
     std::string StageName(int vehicle, int stage) const;
     std::string TaskName(std::size_t index) const;
     // Vehicles past the first two run the second task model.
@@ -76,6 +92,7 @@ private:
     GameScene& game_;
     Trace& trace_;
     int sink_ = 0;
+    BehaviourWatch behaviours_{[this](const std::string& text) { Say(text); }};
 
     std::vector<std::string> screens_;
 
@@ -87,6 +104,7 @@ private:
 
     engine::Ref<engine::Component> task_;
     int taskIndex_ = -1;
+    KitWatch kit_{[this](const std::string& text) { Say(text); }};
     // A second-model task says it is done through its completion hook.
     engine::Connection taskCompleted_;
     float nextProgressMark_ = 0.25f;
@@ -97,6 +115,9 @@ private:
     bool choiceCleared_ = false;
     bool choiceReported_ = false;
 
+    std::vector<CarReward> carRewards_;
+    int carRewardsVehicle_ = -1;
+
     bool nextLevelShown_ = false;
     std::size_t adCalls_ = 0;
     std::size_t analyticsCalls_ = 0;
@@ -106,6 +127,7 @@ private:
     int adsShown_ = 0;
     int analyticsEvents_ = 0;
     int partsChosen_ = 0;
+    PopupWatch popups_;
 };
 
 }  // namespace app

@@ -63,6 +63,7 @@ struct Played {
     int ads = 0;
     int events = 0;
     int parts = 0;
+    double revenue = 0.0;
     double gameSeconds = 0.0;
     long frames = 0;
     std::string nextRoad;
@@ -102,6 +103,7 @@ Played Play(GameScene& game, Trace& trace, int wanted, std::ostream& err) {
     played.ads = observer.adsShown();
     played.events = observer.analyticsEvents();
     played.parts = observer.partsChosen();
+    played.revenue = observer.adRevenue();
     played.gameSeconds = game.scene.clock().time;
     played.frames = game.scene.clock().frameCount;
 
@@ -174,7 +176,7 @@ int RunGame(const Options& options, std::vector<DemoVehicle> table, std::ostream
         << Count(played.stages, "stage", "stages") << ") in " << Seconds(played.gameSeconds)
         << " of game time, " << played.frames << " frames, " << Seconds(wallSeconds) << " of wall time\n";
     out << "summary: " << Count(played.parts, "part", "parts") << " chosen, "
-        << Count(played.ads, "ad", "ads") << " shown, "
+        << Count(played.ads, "ad", "ads") << " shown, " << UsDollars(played.revenue) << " of ad revenue, "
         << Count(played.events, "analytics event", "analytics events") << " sent\n";
     if (!saved) {
         err << "restore: the progress could not be written to " << store->FilePath().string() << '\n';

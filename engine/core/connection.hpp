@@ -14,6 +14,7 @@
 // when reset, and a list that is destroyed takes its listeners with it. Move
 // only, so one subscription has one owner.
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -31,12 +32,21 @@ class [[nodiscard]] Connection {
 public:
     Connection() = default;
     explicit Connection(std::weak_ptr<detail::Slot> slot) : slot_(std::move(slot)) {}
+    // A subscription to a list of another kind (an outside service's listener
+    // ids): `disconnect` runs once, when the connection is reset or destroyed.
+    static Connection Calling(std::function<void()> disconnect) {
+        Connection c;
+        c.disconnect_ = std::move(disconnect);
+        return c;
+    }
 
-    Connection(Connection&& o) noexcept : slot_(std::exchange(o.slot_, {})) {}
+    Connection(Connection&& o) noexcept
+        : slot_(std::exchange(o.slot_, {})), disconnect_(std::exchange(o.disconnect_, {})) {}
     Connection& operator=(Connection&& o) noexcept {
         if (this != &o) {
             Reset();
             slot_ = std::exchange(o.slot_, {});
+            disconnect_ = std::exchange(o.disconnect_, {});
         }
         return *this;
     }
@@ -48,13 +58,18 @@ public:
     void Reset() {
         if (auto s = slot_.lock()) s->removed = true;
         slot_.reset();
+        if (auto disconnect = std::exchange(disconnect_, {})) disconnect();
     }
 
     // Gives the listener up to its list: it stays until the list clears or dies.
-    void Release() { slot_.reset(); }
+    void Release() {
+        slot_.reset();
+        disconnect_ = {};
+    }
 
     // True while the listener is still subscribed through this connection.
     bool connected() const {
+        if (disconnect_) return true;
         auto s = slot_.lock();
         return s && !s->removed;
     }
@@ -62,6 +77,7 @@ public:
 
 private:
     std::weak_ptr<detail::Slot> slot_;
+    std::function<void()> disconnect_;
 };
 
 }  // namespace engine

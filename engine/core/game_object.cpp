@@ -1,5 +1,6 @@
 #include "engine/core/game_object.hpp"
 
+#include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 
@@ -31,6 +32,15 @@ GameObject::~GameObject() {
     // Children first, as destruction order goes everywhere else.
     while (!children_.empty()) children_.pop_back();
     while (!components_.empty()) components_.pop_back();
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= Layers::kCount) {
+        Log::Error("SetLayer: \"" + name_ + "\" cannot go on layer " + std::to_string(layer) +
+                   "; it stays on " + std::to_string(layer_));
+        return;
+    }
+    layer_ = layer;
 }
 
 void GameObject::SetActive(bool active) {
@@ -103,6 +113,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
         parent->children_.push_back(std::move(self));
     else
         scene_->roots_.push_back(std::move(self));
+    transform_.Touch();
 
     if (keepWorldPose) {
         transform_.SetPosition(worldPos);

@@ -17,6 +17,13 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+std::uint64_t Transform::hierarchyVersion() const {
+    std::uint64_t v = version_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        if (p->version_ > v) v = p->version_;
+    return v;
+}
+
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     owner_.SetParent(parent ? &parent->gameObject() : nullptr, keepWorldPose);
 }
@@ -44,6 +51,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -54,6 +62,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& world) {
     const Transform* p = parent();
     localRotation_ = Unit(p ? Quaternion::Inverse(p->rotation()) * world : world);
+    Touch();
 }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {

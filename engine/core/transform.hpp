@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector3.hpp"
 
@@ -10,9 +12,13 @@ class GameObject;
 // The pose of one scene object relative to its parent. World values are derived
 // on demand from the chain of parents (nothing is cached, so a parent's move is
 // seen at once). Scale is per axis and applied before rotation.
+//
+// Every change of the local pose or the parent stamps the transform with a new
+// value of one process-wide counter, so a cache of anything derived from world
+// poses can tell at a glance whether it is still good.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -22,16 +28,36 @@ public:
     void SetParent(Transform* parent, bool keepWorldPose = true);
 
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Touch();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
     // Rotations are renormalised only when they have drifted from unit length
     // beyond rounding, so a rotation read and written back is kept bit for bit
     // (Euler-built ones are unit only to within rounding).
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = Unit(q); }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = Unit(q);
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& deg) { localRotation_ = Quaternion::Euler(deg); }
+    void SetLocalEulerAngles(const Vector3& deg) {
+        localRotation_ = Quaternion::Euler(deg);
+        Touch();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touch();
+    }
+
+    // The stamp of this transform's last local change (or of its parenting).
+    std::uint64_t version() const { return version_; }
+    // The largest stamp along this transform and its parents: it grows whenever
+    // anything that moves this transform in the world changes.
+    std::uint64_t hierarchyVersion() const;
+    // The last stamp handed out to any transform; unchanged means nothing moved.
+    static std::uint64_t latestVersion() { return latestVersion_; }
 
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -60,11 +86,17 @@ public:
 
 private:
     static Quaternion Unit(const Quaternion& q);
+    friend class GameObject;  // re-parenting stamps the transform
+
+    void Touch() { version_ = ++latestVersion_; }
+
+    static inline std::uint64_t latestVersion_ = 0;
 
     GameObject& owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

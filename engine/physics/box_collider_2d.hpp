@@ -9,9 +9,9 @@ namespace engine {
 class BoxCollider2D : public Collider2D {
 public:
     Vector2 size() const { return size_; }
-    void SetSize(Vector2 size) { size_ = size; }
+    void SetSize(Vector2 size);
 
-    WorldShape2D worldShape() const override;
+    void BuildWorldShape(WorldShape2D& out) const override;
 
 private:
     Vector2 size_{1.0f, 1.0f};

@@ -7,12 +7,17 @@
 
 namespace engine {
 
-WorldShape2D CircleCollider2D::worldShape() const {
+void CircleCollider2D::SetRadius(float radius) {
+    radius_ = radius;
+    SettingsChanged();
+}
+
+void CircleCollider2D::BuildWorldShape(WorldShape2D& out) const {
     const Transform& t = transform();
     const Vector3 scale = t.lossyScale();
     const Vector2 c = offset();
-    return WorldShape2D::Circle(Vector2(t.TransformPoint(Vector3(c.x, c.y, 0.0f))),
-                                radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    out.SetCircle(Vector2(t.TransformPoint(Vector3(c.x, c.y, 0.0f))),
+                  radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y)));
 }
 
 }  // namespace engine

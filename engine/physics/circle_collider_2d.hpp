@@ -9,9 +9,9 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
 public:
     float radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius);
 
-    WorldShape2D worldShape() const override;
+    void BuildWorldShape(WorldShape2D& out) const override;
 
 private:
     float radius_ = 0.5f;

@@ -1,10 +1,12 @@
 #pragma once
 
 // Base of the 2D colliders. A collider takes part in physics while it is active
-// and enabled: trigger contacts, point and ray queries. Its shape is built from
-// its object's transform each time it is needed (position, rotation about z and
-// scale, through the whole parent chain), so an object moved by setting its
-// transform every frame is seen where it stands.
+// and enabled: trigger contacts, point and ray queries. Its world shape follows
+// its object's transform (position, rotation about z and scale, through the
+// whole parent chain), so an object moved by setting its transform every frame
+// is seen where it stands. The scene keeps that shape cached and builds it again
+// only after the transform, the chain above it or the collider's own settings
+// changed: every setter here stamps settingsVersion for that.
 //
 // Trigger contacts: a pair of colliders is in contact while their shapes overlap
 // (touching counts) and at least one of them is a trigger. Two solid colliders
@@ -35,10 +37,10 @@ public:
     ~Collider2D() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetTrigger(bool trigger);
     // In the object's local space, before its scale and rotation.
     Vector2 offset() const { return offset_; }
-    void SetOffset(Vector2 offset) { offset_ = offset; }
+    void SetOffset(Vector2 offset);
 
     // The body on this object, else on the nearest parent that has one.
     Rigidbody2D* attachedRigidbody() const;
@@ -47,18 +49,26 @@ public:
     // the collider is not active and enabled, as for the scene queries.
     bool OverlapPoint(Vector2 point) const;
 
-    virtual WorldShape2D worldShape() const = 0;
+    // Built from the transform now, as the cache would build it.
+    WorldShape2D worldShape() const;
+    // Writes the world shape into `out`, reusing its storage.
+    virtual void BuildWorldShape(WorldShape2D& out) const = 0;
     // World z of the object: point queries return lower values first.
     float worldZ() const;
     // Rises with every collider made; breaks ties between equal z in queries.
     std::uint64_t creationOrder() const { return creationOrder_; }
+    // The stamp of the last change to this collider's shape or trigger flag.
+    std::uint64_t settingsVersion() const { return settingsVersion_; }
 
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    // Every setter of something the world shape or the contacts depend on calls it.
+    void SettingsChanged();
 
 private:
     std::uint64_t creationOrder_;
+    std::uint64_t settingsVersion_ = 0;
     Vector2 offset_;
     bool isTrigger_ = false;
 };

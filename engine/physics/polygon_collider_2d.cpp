@@ -4,14 +4,18 @@
 
 namespace engine {
 
-WorldShape2D PolygonCollider2D::worldShape() const {
+void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
+    points_ = std::move(points);
+    SettingsChanged();
+}
+
+void PolygonCollider2D::BuildWorldShape(WorldShape2D& out) const {
     const Transform& t = transform();
     const Vector2 c = offset();
-    std::vector<Vector2> world;
-    world.reserve(points_.size());
-    for (const Vector2& p : points_)
-        world.emplace_back(t.TransformPoint(Vector3(c.x + p.x, c.y + p.y, 0.0f)));
-    return WorldShape2D::Polygon(std::move(world));
+    out.points.resize(points_.size());
+    for (std::size_t i = 0; i < points_.size(); ++i)
+        out.points[i] = Vector2(t.TransformPoint(Vector3(c.x + points_[i].x, c.y + points_[i].y, 0.0f)));
+    out.SetPolygon();
 }
 
 }  // namespace engine

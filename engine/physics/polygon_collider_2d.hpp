@@ -12,9 +12,9 @@ namespace engine {
 class PolygonCollider2D : public Collider2D {
 public:
     const std::vector<Vector2>& points() const { return points_; }
-    void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
+    void SetPoints(std::vector<Vector2> points);
 
-    WorldShape2D worldShape() const override;
+    void BuildWorldShape(WorldShape2D& out) const override;
 
 private:
     std::vector<Vector2> points_;

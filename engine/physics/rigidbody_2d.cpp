@@ -1,11 +1,17 @@
 #include "engine/physics/rigidbody_2d.hpp"
 
 #include "engine/core/scene.hpp"
+#include "engine/physics/internal/broad_phase_2d.hpp"
 #include "engine/physics/internal/physics_world_2d.hpp"
 
 namespace engine {
 
-Rigidbody2D::Rigidbody2D() : creationOrder_(detail::NextPhysicsOrder()) {}
+// Colliders on this object and below are attached to the first body up their
+// chain, so making a body or destroying one (it leaves its object at once) can
+// change what the cached colliders belong to.
+Rigidbody2D::Rigidbody2D() : creationOrder_(detail::NextPhysicsOrder()) {
+    detail::CountBodyChange();
+}
 
 Rigidbody2D::~Rigidbody2D() = default;
 
@@ -37,6 +43,10 @@ void Rigidbody2D::AddForce(Vector2 force) {
 
 void Rigidbody2D::OnEnabled() {
     if (Scene* s = scene()) s->Module<PhysicsWorld2D>().Add(*this);
+}
+
+void Rigidbody2D::OnDestroyed() {
+    detail::CountBodyChange();
 }
 
 void Rigidbody2D::OnDisabled() {

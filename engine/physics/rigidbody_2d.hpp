@@ -63,6 +63,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
 
 private:
     friend class BodySolver2D;

@@ -109,6 +109,15 @@ Tween Tweens::BlendableLocalMoveBy(Transform& target, const Vector3& by, double 
         std::make_unique<detail::BlendMoveDriver>(Ref<GameObject>(Owner(target)), true, by), duration);
 }
 
+Tween Tweens::LocalMoveFromOffset(Transform& target, const Vector3& offset, double duration) {
+    using Access = detail::LocalPositionAccess;
+    Access access{Ref<GameObject>(Owner(target))};
+    auto driver = std::make_unique<detail::PropertyDriver<Vector3, Access>>(access, Vector3::zero());
+    // Outside a scene no tween is made, so the target must not jump either.
+    if (Owner(target).scene()) driver->From(target.localPosition() + offset);
+    return detail::LaunchTween(Owner(target).scene(), &Owner(target), std::move(driver), duration);
+}
+
 Tween Tweens::Rotate(Transform& target, const Vector3& euler, double duration, RotateMode mode) {
     return detail::LaunchTween(
         Owner(target).scene(), &Owner(target),

@@ -87,6 +87,12 @@ public:
     // Relative moves that add up with every other move of the object.
     static Tween BlendableMoveBy(Transform& target, const Vector3& by, double duration);
     static Tween BlendableLocalMoveBy(Transform& target, const Vector3& by, double duration);
+    // A relative local move played from its offset: the target jumps to its
+    // local position + `offset` now and moves back to where it stands now. As
+    // for FadeFrom, the jump comes in this call, before any delay, and the end
+    // is fixed here (SetRelative has no further effect); killed early, the
+    // target stays where the tween left it.
+    static Tween LocalMoveFromOffset(Transform& target, const Vector3& offset, double duration);
 
     // To Euler angles in degrees (SetRelative: by them), or to an orientation
     // along the shortest arc.

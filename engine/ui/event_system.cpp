@@ -96,7 +96,9 @@ bool EventSystem::IsPointerOverUI() const {
 
 GameObject* EventSystem::HitObject(Vector2 at) const {
     const std::vector<Image*> hits = RaycastAll(at);
-    return hits.empty() ? nullptr : &hits.front()->gameObject();
+    if (!hits.empty()) return &hits.front()->gameObject();
+    Scene* s = scene();
+    return s ? RaycastColliders(*s, at) : nullptr;
 }
 
 PointerEventData EventSystem::Data(Vector2 at, GameObject* hit) const {

@@ -6,7 +6,8 @@
 // replaying the frame's pointer changes in order, so a press and a release in
 // one frame make a full click.
 //
-// - Press: the topmost hit image (see ui_raycast.hpp) gives the hit object.
+// - Press: the topmost hit image (see ui_raycast.hpp) gives the hit object;
+//   with no image hit, the first collider seen by a ColliderRaycaster does.
 //   OnPointerDown goes to the first object from the hit object up through its
 //   parents that handles it; when none does, the press goes to the first that
 //   handles clicks. The first object up the chain that handles OnDrag becomes
@@ -43,7 +44,7 @@ public:
     void SetPixelDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
     // Whether the pointer (the primary touch on touch screens) is over any image
-    // that catches the pointer.
+    // that catches the pointer; colliders never count.
     bool IsPointerOverUI() const;
     // Every image that catches the pointer at the point, topmost first.
     std::vector<Image*> RaycastAll(Vector2 screen) const;

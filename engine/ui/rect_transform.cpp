@@ -88,6 +88,16 @@ Vector2 RectTransform::size() const {
     return SizeIn(ParentPlacement(gameObject()).units);
 }
 
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Vector2 parentSize = ParentPlacement(gameObject()).units;
+    Vector2 delta = sizeDelta_;
+    if (axis == Axis::Horizontal)
+        delta.x = size - (anchorMax_.x - anchorMin_.x) * parentSize.x;
+    else
+        delta.y = size - (anchorMax_.y - anchorMin_.y) * parentSize.y;
+    SetSizeDelta(delta);
+}
+
 // Worked out once per placement rather than by each element placed in it.
 RectTransform::Placement::Placement(Rect r, Vector2 s)
     : rect(r), scale(s), units{s.x != 0.0f ? r.width / s.x : 0.0f, s.y != 0.0f ? r.height / s.y : 0.0f} {}

@@ -28,6 +28,8 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
+    enum class Axis { Horizontal, Vertical };
+
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(const Vector2& p) { anchoredPosition_ = p; }
     Vector2 sizeDelta() const { return sizeDelta_; }
@@ -41,6 +43,10 @@ public:
 
     // The element's size in its own (unscaled) units.
     Vector2 size() const;
+    // Makes the size along one axis `size`, whatever the anchors: sizeDelta on
+    // that axis becomes `size` less the anchors' span in the parent; the other
+    // axis and the anchors stay as they are.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Where the element lies on the screen, in pixels.
     Rect screenRect() const;
 

@@ -1,5 +1,6 @@
 #include "game/ads/ads_manager.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -25,7 +26,8 @@ void AdsManager::OnFirstUpdate() {
     ApplyConsent(consentSettings, services::Services::Ads());
     StartSdk();
     SubscribeSdkNotifications();
-    countRewardClick = engine::Prefs::GetInt(TodayRewardClickKey(), 0);
+    countDay_ = 0;
+    FollowTheDay();
     SetAdsConfig();
     ReadStoredRevenue();
     InvokeRepeating(kCheckAdsInit, kFirstStartRetry, kStartRetryRate);
@@ -69,9 +71,24 @@ void AdsManager::CheckAdsInit() {
     if (!initialized) StartSdk();
 }
 
+void AdsManager::FollowTheDay() {
+    const int today = TodayOfYear();
+    if (today == countDay_) return;
+    countDay_ = today;
+    DeleteOtherDaysRewardClicks(today);
+    countRewardClick = engine::Prefs::GetInt(RewardClickKey(today), 0);
+}
+
 void AdsManager::ReadStoredRevenue() {
     const std::string text = engine::Prefs::GetString("current_ltv", "0");
     std::optional<double> sum = engine::ParseDouble(text);
+    // Written under a comma-decimal locale before the sum was kept
+    // locale-independent: one comma, no point.
+    if (!sum && std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string::npos) {
+        std::string pointed = text;
+        pointed[pointed.find(',')] = '.';
+        sum = engine::ParseDouble(pointed);
+    }
     if (sum && std::isfinite(*sum)) {
         current_ltv = *sum;
         return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/sequence.hpp"
@@ -37,7 +38,8 @@ public:
     engine::Ref<engine::GameObject> noAds;
     engine::Ref<engine::GameObject> waitting;
     engine::Ref<AdLoader> adLoader;
-    // Rewarded-video clicks of today, read at start from "rewardClick_day{0}".
+    // Rewarded-video clicks of today, read at start from "rewardClick_day{0}"
+    // and again from the new day's key once the date has moved on.
     int countRewardClick = 0;
     // Interstitials closed since the app started. The game shows none, so it
     // stays 0; the session-length events report it.
@@ -117,7 +119,10 @@ private:
     void FindAdLoader();
     void EndLoadingEarlyWhenAppOpenReady();
     bool AppOpenAllowed() const;
-    bool RewardedSettingsAllow(const Rewarded_Video_Setting& setting) const;
+    bool RewardedSettingsAllow(const Rewarded_Video_Setting& setting);
+    // After midnight the count read earlier is yesterday's: today's is read
+    // before a click is counted or the cap is tested.
+    void FollowTheDay();
     void RequestRewardedLoad();
     void SetWaitting(bool on) const;
     void ShowNoVideoNotice() const;
@@ -127,6 +132,8 @@ private:
     void UnsubscribeSdkNotifications();
     void ReadStoredRevenue();
 
+    // The day of the year whose clicks countRewardClick holds.
+    int countDay_ = 0;
     std::optional<MainLoopRelay> notifications_;
-    std::vector<services::AdMediationService::ListenerId> listenerIds_;
+    std::vector<engine::Connection> sdkListeners_;
 };

@@ -29,30 +29,34 @@ void AdsManager::SubscribeSdkNotifications() {
     notifications_.emplace(scene()->mainThreadQueue());
     const MainLoopRelay relay = *notifications_;
     auto& sdk = services::Services::Ads();
-    listenerIds_.push_back(sdk.AddClickListener(
-        AdFormat::Rewarded, [relay, this] { relay.Post([this] { OnRewardedVideoClicked(); }); }));
-    listenerIds_.push_back(sdk.AddClickListener(
-        AdFormat::AppOpen, [relay, this] { relay.Post([this] { OnAppOpenClicked(); }); }));
+    // Taken off whatever SDK is installed then, as the one subscribed to may be gone.
+    auto keep = [this](services::AdMediationService::ListenerId id) {
+        sdkListeners_.push_back(
+            engine::Connection::Calling([id] { services::Services::Ads().RemoveListener(id); }));
+    };
+    keep(sdk.AddClickListener(AdFormat::Rewarded,
+                              [relay, this] { relay.Post([this] { OnRewardedVideoClicked(); }); }));
+    keep(sdk.AddClickListener(AdFormat::AppOpen,
+                              [relay, this] { relay.Post([this] { OnAppOpenClicked(); }); }));
     auto onPaid = [relay, this](const services::AdValue& value,
                                 const std::optional<services::AdSourceInfo>& source) {
         relay.Post([this, value, source] { OnRewardedVideoPaid(value, source); });
     };
-    listenerIds_.push_back(sdk.AddPaidListener(AdFormat::Rewarded, onPaid));
-    listenerIds_.push_back(sdk.AddPaidListener(AdFormat::AppOpen, onPaid));
+    keep(sdk.AddPaidListener(AdFormat::Rewarded, onPaid));
+    keep(sdk.AddPaidListener(AdFormat::AppOpen, onPaid));
 }
 
 void AdsManager::UnsubscribeSdkNotifications() {
     if (notifications_) notifications_->Close();
-    auto& sdk = services::Services::Ads();
-    for (auto id : listenerIds_) sdk.RemoveListener(id);
-    listenerIds_.clear();
+    sdkListeners_.clear();
 }
 
 void AdsManager::OnRewardedVideoClicked() {
     engine::Log::Info("ads OnRewardedVideoClicked");
     engine::Prefs::SetInt("noAdsFocus", 1);
+    FollowTheDay();
     ++countRewardClick;
-    engine::Prefs::SetInt(TodayRewardClickKey(), countRewardClick);
+    engine::Prefs::SetInt(RewardClickKey(countDay_), countRewardClick);
 }
 
 void AdsManager::OnAppOpenClicked() {
@@ -61,6 +65,13 @@ void AdsManager::OnAppOpenClicked() {
 
 void AdsManager::OnRewardedVideoPaid(const services::AdValue& adValue,
                                      const std::optional<services::AdSourceInfo>& responseInfo) {
+    // No ad takes money back: a negative report is the SDK's fault, and adding
+    // it would lower a sum that only ever grows.
+    if (adValue.valueMicros < 0) {
+        engine::Log::Warning("AdsManager: a paid report of " + std::to_string(adValue.valueMicros) +
+                             " micro-units is ignored; revenue is never negative");
+        return;
+    }
     const std::optional<std::string> sourceId = responseInfo ? responseInfo->id : std::nullopt;
     const std::optional<std::string> sourceName = responseInfo ? responseInfo->name : std::nullopt;
     const double v = static_cast<double>(adValue.valueMicros) / 1'000'000.0;

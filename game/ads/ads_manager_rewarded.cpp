@@ -56,7 +56,8 @@ void AdsManager::ShowAdsReward(std::function<void()> callback) {
     LogShowEvent("show_rewarded");
 }
 
-bool AdsManager::RewardedSettingsAllow(const Rewarded_Video_Setting& setting) const {
+bool AdsManager::RewardedSettingsAllow(const Rewarded_Video_Setting& setting) {
+    FollowTheDay();
     return setting.CanShowRewardedVideo != 0 && countRewardClick <= setting.RewarededVideoClickTimeLimit;
 }
 

@@ -1,8 +1,11 @@
 #include "game/ads/reward_click_day.hpp"
 
 #include "engine/platform/wall_clock.hpp"
+#include "engine/storage/prefs.hpp"
 
 namespace {
+
+constexpr int kDaysInLongestYear = 366;
 
 bool IsLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -18,10 +21,23 @@ int DayOfYear(const engine::DateTime& local) {
     return day;
 }
 
+int TodayOfYear() {
+    return DayOfYear(engine::WallClock::LocalNow());
+}
+
+std::string RewardClickKey(int dayOfYear) {
+    return "rewardClick_day" + std::to_string(dayOfYear);
+}
+
 std::string RewardClickKey(const engine::DateTime& local) {
-    return "rewardClick_day" + std::to_string(DayOfYear(local));
+    return RewardClickKey(DayOfYear(local));
 }
 
 std::string TodayRewardClickKey() {
-    return RewardClickKey(engine::WallClock::LocalNow());
+    return RewardClickKey(TodayOfYear());
+}
+
+void DeleteOtherDaysRewardClicks(int today) {
+    for (int day = 1; day <= kDaysInLongestYear; ++day)
+        if (day != today) engine::Prefs::DeleteKey(RewardClickKey(day));
 }

@@ -26,11 +26,19 @@ void AudioManager::ReadSwitches() {
 }
 
 bool AudioManager::SoundOn() {
+    return SwitchOn(&AudioManager::isSoundEnabled, kSoundKey);
+}
+
+bool AudioManager::MusicOn() {
+    return SwitchOn(&AudioManager::isMusicEnabled, kMusicKey);
+}
+
+bool AudioManager::SwitchOn(bool AudioManager::*field, const char* key) {
     if (AudioManager* manager = Instance()) {
         manager->ReadSwitches();
-        return manager->isSoundEnabled;
+        return manager->*field;
     }
-    return engine::Prefs::GetInt(kSoundKey, 1) == 1;
+    return engine::Prefs::GetInt(key, 1) == 1;
 }
 
 void AudioManager::Play(const engine::AudioClip& audioClip) {

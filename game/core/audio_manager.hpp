@@ -35,12 +35,14 @@ public:
 
     // The switch as the current manager holds it, or as stored when there is none.
     static bool SoundOn();
+    static bool MusicOn();
 
 protected:
     void OnFirstUpdate() override;
 
 private:
     void ReadSwitches();
+    static bool SwitchOn(bool AudioManager::*field, const char* key);
     void PlayMusicFrom(const std::vector<engine::AudioClip>& clips);
 
     bool switchesRead_ = false;

@@ -2,7 +2,9 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/button.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/screens/click_feedback.hpp"
 
 // The opening and closing shared by the popups over play (stage list,
 // settings, rating, no-internet notice). A popup class T is a Dialog<T> with a
@@ -46,6 +48,18 @@ void Hide() {
     engine::Tweens::Scale(main->transform(), 0.0f, kScaleSeconds)
         .SetEase(engine::Ease::InBack)
         .OnComplete(finish);
+}
+
+// The popup's close button: the click clip and haptic, then Hide.
+template <class T>
+void CloseOnClick(engine::Button* button) {
+    if (!button) return;
+    button->onClick
+        .AddListener([] {
+            PlayClickFeedback();
+            T::Hide();
+        })
+        .Release();
 }
 
 }  // namespace Popup

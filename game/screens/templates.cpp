@@ -9,12 +9,20 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/vertical_layout_group.hpp"
 #include "game/rewards/ui_reward.hpp"
+#include "game/screens/auto_disable.hpp"
+#include "game/screens/auto_resize_panel.hpp"
+#include "game/screens/autorotate.hpp"
+#include "game/screens/btn_clean.hpp"
+#include "game/screens/check_rate.hpp"
 #include "game/screens/item_level.hpp"
 #include "game/screens/progress_bar.hpp"
+#include "game/screens/switch_on.hpp"
 #include "game/screens/top_bar.hpp"
 #include "game/screens/ui_cheat.hpp"
 #include "game/screens/ui_cleanlist.hpp"
+#include "game/screens/ui_enable.hpp"
 #include "game/screens/ui_gameplay.hpp"
 #include "game/screens/ui_home.hpp"
 #include "game/screens/ui_loading.hpp"
@@ -97,13 +105,58 @@ engine::Button& LabelledButton(GameObject& parent, std::string name, std::string
 
 // A dimmed cover that keeps presses off the level, and the panel that pops in.
 template <class T>
-void PopupTree(GameObject& root, Vector2 panelSize) {
+T& PopupTree(GameObject& root, Vector2 panelSize) {
     T& popup = ScreenRoot<T>(root, false);
     Backdrop(root).GetComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
     GameObject& main = root.CreateChild("main");
     Rect(main, panelSize);
     main.AddComponent<engine::Image>();
     popup.main = &main;
+    return popup;
+}
+
+// In the popup panel's top right corner.
+engine::Button& CloseButton(GameObject& main, Vector2 panelSize) {
+    return MakeButton(main, "BtnClose", {110.0f, 110.0f},
+                      {panelSize.x * 0.5f - 70.0f, panelSize.y * 0.5f - 70.0f});
+}
+
+engine::Sprite UiSprite(std::string name) {
+    return engine::Sprite::Create(std::move(name), {0, 0, 128, 128});
+}
+
+// A stage's row: its icon and name, and the play part or the lock over it.
+btnClean& BuildStageButton(GameObject& parent, int index) {
+    constexpr Vector2 kSize{760.0f, 170.0f};
+    GameObject& o = parent.CreateChild("Stage" + std::to_string(index));
+    Rect(o, kSize);
+    auto& button = o.AddComponent<btnClean>();
+    button.stageId = index;
+    button.iconStage = &Picture(o, "Icon", {150.0f, 150.0f}, {-290.0f, 0.0f});
+    button.nameStage = &Label(o, "Name", "", {360.0f, 80.0f}, {-20.0f, 0.0f});
+    button.btnPlay = &MakeButton(o, "BtnPlay", {180.0f, 120.0f}, {270.0f, 0.0f});
+    GameObject& lock = Picture(o, "Lock", {120.0f, 120.0f}, {270.0f, 0.0f}).gameObject();
+    lock.SetActive(false);
+    button.objLock = &lock;
+    return button;
+}
+
+switch_ON& BuildSwitch(GameObject& parent, const std::string& name, int id, float y) {
+    Label(parent, name + "Label", name, {300.0f, 90.0f}, {-180.0f, y});
+    engine::Button& button = MakeButton(parent, "Switch" + name, {200.0f, 100.0f}, {180.0f, y});
+    GameObject& o = button.gameObject();
+    auto& toggle = o.AddComponent<switch_ON>();
+    toggle.id = id;
+    toggle.img = o.GetComponent<engine::Image>();
+    toggle.spOn = UiSprite("switch on");
+    toggle.spOff = UiSprite("switch off");
+    GameObject& knob = Picture(o, "Knob", {90.0f, 90.0f}).gameObject();
+    // At the off end; the switch takes its travel from here.
+    knob.transform().SetLocalPosition({-40.0f, 0.0f, 0.0f});
+    toggle.icon = &knob;
+    toggle.iconOn = UiSprite("knob on");
+    toggle.iconOff = UiSprite("knob off");
+    return toggle;
 }
 
 TopBar& BuildTopBar(GameObject& parent) {
@@ -114,6 +167,9 @@ TopBar& BuildTopBar(GameObject& parent) {
     const Vector2 size{120.0f, 120.0f};
     bar._btnHome = &MakeButton(o, "BtnHome", size, {-440.0f, -20.0f}, kTopCentre);
     bar._btnRate = &MakeButton(o, "BtnRate", size, {200.0f, -20.0f}, kTopCentre);
+    // Once the game is rated the button has nothing more to offer.
+    auto& rated = bar._btnRate->gameObject().AddComponent<CheckRate>();
+    rated.rateObject = &bar._btnRate->gameObject();
     bar._btnClearnList = &MakeButton(o, "BtnClearnList", size, {320.0f, -20.0f}, kTopCentre);
     bar._btnSetting = &MakeButton(o, "BtnSetting", size, {440.0f, -20.0f}, kTopCentre);
     return bar;
@@ -156,7 +212,51 @@ Tarsk::ProgressBar& BuildProgressBar(GameObject& parent) {
     tick.AddComponent<engine::Image>();
     tick.SetActive(false);
     bar.tickObject = &tick;
+    // The bar only shows progress. Out of sight it lies over the top bar's
+    // buttons, which must still take the player's taps.
+    for (engine::Image* image : holder.GetComponentsInChildren<engine::Image>(true))
+        image->SetRaycastTarget(false);
     return bar;
+}
+
+// The second model's part-choice panel: a dimmed cover, a row of option
+// buttons whose child images show the icons, and the skip button below; off
+// until a choice opens it.
+Tarsk::UIReward& BuildRewardPanel(GameObject& parent) {
+    constexpr int kOptions = 4;
+    constexpr float kSpacing = 250.0f;
+    GameObject& o = parent.CreateChild("UIReward");
+    Stretch(o);
+    auto& panel = o.AddComponent<Tarsk::UIReward>();
+    Backdrop(o).GetComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    for (int i = 0; i < kOptions; ++i) {
+        const float x = kSpacing * (static_cast<float>(i) - (kOptions - 1) / 2.0f);
+        engine::Button& option = MakeButton(o, "BtnReward" + std::to_string(i), {220.0f, 220.0f}, {x, 0.0f});
+        Picture(option.gameObject(), "Icon", {180.0f, 180.0f});
+        panel.btnRewards.push_back(&option);
+    }
+    panel.skipBtn = &LabelledButton(o, "BtnSkip", "Skip", {0.0f, -400.0f});
+    o.SetActive(false);
+    return panel;
+}
+
+// The next-level button pops in, with a "Well done!" banner over it that goes
+// by itself after 2 s. A click, which hides the button and the banner with it,
+// readies the banner for the button's next showing.
+void PopInWithBanner(engine::Button& next) {
+    GameObject& button = next.gameObject();
+    button.AddComponent<UiEnable>();
+    GameObject& banner = Label(button, "Banner", "Well done!", {600.0f, 120.0f}, {0.0f, 170.0f}).gameObject();
+    banner.AddComponent<AutoDisable>().delay = 2.0f;
+    next.onClick.AddAuthored(engine::Ref<GameObject>(banner), &GameObject::SetActive, true);
+}
+
+// The panel's height follows the rows its layout stacks, in the first second
+// after each opening.
+void FitToRows(GameObject& panel, engine::VerticalLayoutGroup& rows) {
+    auto& fit = panel.AddComponent<AutoResizePanel>();
+    fit.layoutGroup = &rows;
+    fit.panelRect = panel.GetComponent<engine::RectTransform>();
 }
 
 }  // namespace
@@ -170,6 +270,10 @@ std::shared_ptr<engine::Prefab> ScreenTemplates::Loading() {
         engine::Image& fill = Picture(frame.gameObject(), "Fill", {780.0f, 40.0f});
         fill.SetFillAmount(0.0f);
         loading._fillBar = &fill;
+        Picture(root, "Spinner", {120.0f, 120.0f}, {0.0f, -480.0f})
+            .gameObject()
+            .AddComponent<Autorotate>()
+            .rotationSpeed = {0.0f, 0.0f, -180.0f};
     });
 }
 
@@ -188,31 +292,58 @@ std::shared_ptr<engine::Prefab> ScreenTemplates::Gameplay() {
         auto& screen = ScreenRoot<UIGameplay>(root, false);
         screen.topBar = &BuildTopBar(root);
         screen.progressBar = &BuildProgressBar(root);
-        GameObject& reward = root.CreateChild("UIReward");
-        Stretch(reward);
-        screen.uIReward = &reward.AddComponent<Tarsk::UIReward>();
+        screen.uIReward = &BuildRewardPanel(root);
         engine::Button& next =
             MakeButton(root, "BtnNextLevel", {360.0f, 140.0f}, {0.0f, 240.0f}, kBottomCentre);
+        PopInWithBanner(next);
         next.gameObject().SetActive(false);
         screen.btnNextLevel = &next;
     });
 }
 
-std::shared_ptr<engine::Prefab> ScreenTemplates::Cleanlist() {
-    return std::make_shared<engine::Prefab>("UICleanlist", [](GameObject& root) {
-        PopupTree<UICleanlist>(root, {900.0f, 1400.0f});
+std::shared_ptr<engine::Prefab> ScreenTemplates::Cleanlist(int buttons) {
+    return std::make_shared<engine::Prefab>("UICleanlist", [buttons](GameObject& root) {
+        constexpr Vector2 kPanel{900.0f, 1400.0f};
+        auto& list = PopupTree<UICleanlist>(root, kPanel);
+        GameObject& stages = list.main->CreateChild("Stages");
+        Rect(stages, {800.0f, 1180.0f}, {0.0f, -60.0f});
+        auto& layout = stages.AddComponent<engine::VerticalLayoutGroup>();
+        layout.spacing = 20.0f;
+        for (int i = 0; i < buttons; ++i) list.listBtnClean.push_back(&BuildStageButton(stages, i));
+        list.btnClose = &CloseButton(*list.main, kPanel);
+        FitToRows(*list.main, layout);
     });
 }
 
 std::shared_ptr<engine::Prefab> ScreenTemplates::Setting() {
     return std::make_shared<engine::Prefab>("UISetting", [](GameObject& root) {
-        PopupTree<UISetting>(root, {860.0f, 900.0f});
+        constexpr Vector2 kPanel{860.0f, 900.0f};
+        auto& setting = PopupTree<UISetting>(root, kPanel);
+        GameObject& main = *setting.main;
+        BuildSwitch(main, "Sound", 0, 220.0f);
+        BuildSwitch(main, "Music", 1, 80.0f);
+        BuildSwitch(main, "Vibration", 2, -60.0f);
+        setting.btnPP = &LabelledButton(main, "BtnPP", "Store", {-150.0f, -300.0f});
+        setting.btnBack = &LabelledButton(main, "BtnBack", "Back", {150.0f, -300.0f});
+        setting.storeAddress = kSettingsStoreAddress;
     });
 }
 
 std::shared_ptr<engine::Prefab> ScreenTemplates::Rateus() {
     return std::make_shared<engine::Prefab>("UIRateus", [](GameObject& root) {
-        PopupTree<UIRateus>(root, {860.0f, 760.0f});
+        constexpr Vector2 kPanel{860.0f, 760.0f};
+        constexpr int kStars = 5;
+        auto& rate = PopupTree<UIRateus>(root, kPanel);
+        rate.starOn = UiSprite("star lit");
+        rate.starOff = UiSprite("star unlit");
+        const engine::Ref<UIRateus> popup(rate);
+        for (int i = 0; i < kStars; ++i) {
+            engine::Button& star = MakeButton(*rate.main, "Star" + std::to_string(i + 1), {130.0f, 130.0f},
+                                              {-300.0f + 150.0f * static_cast<float>(i), -40.0f});
+            star.onClick.AddAuthored(popup, &UIRateus::SetStar, i + 1);
+            rate.listStar.push_back(star.GetComponent<engine::Image>());
+        }
+        rate.btnClose = &CloseButton(*rate.main, kPanel);
     });
 }
 
@@ -237,6 +368,7 @@ std::shared_ptr<engine::Prefab> ScreenTemplates::Cheat() {
     });
 }
 
-std::vector<std::shared_ptr<engine::Prefab>> ScreenTemplates::All(int homeItems) {
-    return {Loading(), Home(homeItems), Gameplay(), Cleanlist(), Setting(), Rateus(), NoInternet(), Cheat()};
+std::vector<std::shared_ptr<engine::Prefab>> ScreenTemplates::All(int homeItems, int stageButtons) {
+    return {Loading(), Home(homeItems), Gameplay(),   Cleanlist(stageButtons),
+            Setting(), Rateus(),        NoInternet(), Cheat()};
 }

@@ -121,6 +121,8 @@ void AdMediationStandIn::ScheduleShowReport(AdFormat format, std::function<void(
     const bool completed = script.result == ShowResult::Completed;
     const bool fullScreen = script.result != ShowResult::FailedToPresent;
     if (fullScreen) poster_.Post([this] { TellFocus(false); });
+    if (const auto& revenue = showRevenues_[Index(format)]; fullScreen && revenue)
+        FirePaidOnSdkThread(format, revenue->value, revenue->source);
     poster_.PostAfter(script.closeAfterSeconds, [this, report = std::move(report), completed, fullScreen] {
         if (fullScreen) TellFocus(true);
         report(completed);
@@ -192,6 +194,10 @@ void AdMediationStandIn::SetAvailableAfter(AdFormat format, double realSeconds, 
 
 void AdMediationStandIn::SetShowScript(AdFormat format, ShowScript script) {
     showScripts_[Index(format)] = script;
+}
+
+void AdMediationStandIn::SetShowRevenue(AdFormat format, std::optional<PaidReport> revenue) {
+    showRevenues_[Index(format)] = std::move(revenue);
 }
 
 void AdMediationStandIn::SetLoadFailure(AdFormat format, std::optional<std::string> errorText) {

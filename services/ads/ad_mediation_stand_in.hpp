@@ -36,6 +36,12 @@ enum class ShowResult { Completed, Skipped, FailedToPresent, Dropped };
 // A show that presents (Completed, Skipped) is full screen and takes the app's focus, as a real
 // one does: the focus target hears focus lost in the drain after the show starts and focus back
 // just before the close is reported. A show that fails to present or is dropped leaves it.
+// What one show earns, as the SDK reports it.
+struct PaidReport {
+    AdValue value;
+    std::optional<AdSourceInfo> source;
+};
+
 struct ShowScript {
     ShowResult result = ShowResult::Completed;
     double closeAfterSeconds = 0.0;  // real time from the show to its report
@@ -86,6 +92,10 @@ public:
     // a load request while none is held or on its way brings one `loadSeconds` of real time later.
     void HoldOneAd(AdFormat format, double loadSeconds, bool heldNow = true);
     void SetShowScript(AdFormat format, ShowScript script);
+    // What each show of `format` that presents earns (none: nothing). Its paid notification is
+    // raised from a thread of the SDK's own as the show starts, as a real SDK reports an
+    // impression, and reaches the listeners at the next drain.
+    void SetShowRevenue(AdFormat format, std::optional<PaidReport> revenue);
     // Loads of `format` throw AdLoadError with this text; nullopt lets them through again.
     void SetLoadFailure(AdFormat format, std::optional<std::string> errorText);
 
@@ -144,6 +154,7 @@ private:
     std::array<Supply, 3> supplies_{};
     FocusTarget focusTarget_;
     std::array<ShowScript, 3> showScripts_{};
+    std::array<std::optional<PaidReport>, 3> showRevenues_{};
     std::array<std::optional<std::string>, 3> loadFailures_{};
     std::vector<Listener> listeners_;
     ListenerId nextListenerId_ = 1;

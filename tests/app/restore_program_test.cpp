@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/demo_content.hpp"
 #include "engine/storage/file_key_value_store.hpp"
 #include "tests/app/restore_program.hpp"
 
@@ -25,6 +26,15 @@ std::string Between(const std::string& trace, const std::string& from, const std
     const std::size_t begin = trace.find(from);
     const std::size_t end = begin == std::string::npos ? begin : trace.find(to, begin);
     return end == std::string::npos ? std::string() : trace.substr(begin, end - begin);
+}
+
+// The stages a run through these vehicles plays: each of theirs, and once a
+// run the first stage again, replayed from the stage list.
+std::string PlayedStages(const std::vector<int>& vehicles) {
+    const auto table = app::DemoVehicles();
+    std::size_t stages = 1;
+    for (int v : vehicles) stages += table[static_cast<std::size_t>(v)].car.listCarStage.size();
+    return std::to_string(stages) + " stages";
 }
 
 class RestoreProgram : public ::testing::Test {
@@ -50,9 +60,11 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) restored"));
     EXPECT_FALSE(Has(first.out, "vehicle 2 (Bus) started")) << "one vehicle was asked for";
     EXPECT_FALSE(Has(first.out, "ad shown: app-open ad")) << "nothing was played before this launch";
-    EXPECT_TRUE(Has(first.out, "stage 4 of 5 \"Yard\" done")) << "trash, tree, moss and mud";
+    EXPECT_TRUE(Has(first.out, "stage 4 of 7 \"Yard\" done")) << "trash, tree, moss and mud";
+    EXPECT_TRUE(Has(first.out, "stage 6 of 7 \"Front\" done"))
+        << "the bonnet hammered out, the front swapped";
     EXPECT_TRUE(Has(first.out, "task 4 of 4 \"Send off the pickup\" done"));
-    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (5 stages)"));
+    EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (" + PlayedStages({0}) + ")")) << first.out;
     EXPECT_TRUE(Has(first.out, "the next run starts at vehicle 2 (Bus), stage 1"));
     EXPECT_EQ(first.err, "");
 
@@ -64,13 +76,15 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     for (const char* done :
          {"task 1 of 4 \"Spray the insects off\" done", "task 2 of 4 \"Rinse the foam\" done",
           "task 3 of 4 \"Blow the dust off\" done", "task 4 of 4 \"Vacuum the floor\" done",
-          "task 1 of 2 \"Buff the sides\" done", "task 2 of 2 \"Foam the sides\" done"})
+          "task 1 of 2 \"Buff the sides\" done", "task 2 of 2 \"Foam the sides\" done",
+          "task 1 of 3 \"Fit the new front\" done", "task 2 of 3 \"Knock out the broken glass\" done",
+          "task 3 of 3 \"Scrape the stickers\" done"})
         EXPECT_TRUE(Has(second.out, done)) << done;
     EXPECT_FALSE(Has(second.out, "warning:")) << second.out;
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) restored"));
-    EXPECT_TRUE(Has(second.out, "stage 4 of 6 \"Roof\" done"));
+    EXPECT_TRUE(Has(second.out, "stage 4 of 8 \"Roof\" done"));
     EXPECT_TRUE(Has(second.out, "task 3 of 3 \"Send off the bus\" done"));
-    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (6 stages)"));
+    EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (" + PlayedStages({1}) + ")")) << second.out;
     EXPECT_TRUE(Has(second.out, "\"Change the wheel\" started (TyreChnageBus)"));
 
     engine::FileKeyValueStore store(Data());
@@ -82,7 +96,11 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
 TEST_F(RestoreProgram, QuietPrintsOnlyTheSummary) {
     const auto run = RunRestore({"--quiet", "--data", Data().string()}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "summary: 3 vehicles restored (12 stages)")) << run.out;
+    std::vector<int> all(app::DemoVehicles().size());
+    for (std::size_t v = 0; v < all.size(); ++v) all[v] = static_cast<int>(v);
+    EXPECT_TRUE(Has(
+        run.out, "summary: " + std::to_string(all.size()) + " vehicles restored (" + PlayedStages(all) + ")"))
+        << run.out;
     EXPECT_FALSE(Has(run.out, "["));
 }
 

@@ -80,10 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"DeepAdvertisingSettings",
                    [](engine::KeyValueStore& s) { s.SetString("Ads_Settings", Brackets(70000)); },
                    "vehicle 1 (Pickup) restored", "Ads_Settings holds no advertising settings record"},
+        // Around the demo's table of four vehicles: -1 is the last, and INT_MIN a multiple of four.
         StoredCase{"NegativeFurthestVehicle", [](engine::KeyValueStore& s) { s.SetInt("LevelUnlock", -1); },
-                   "vehicle 3 (Van) restored", ""},
+                   "vehicle 4 (Jeep) restored", ""},
         StoredCase{"LeastFurthestVehicle", [](engine::KeyValueStore& s) { s.SetInt("LevelUnlock", INT_MIN); },
-                   "vehicle 2 (Bus) restored", ""}),
+                   "vehicle 1 (Pickup) restored", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

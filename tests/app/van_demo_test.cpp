@@ -21,7 +21,7 @@ namespace {
 
 using app_test::Has;
 
-TEST(VanDemo, TheVanIsPlayedThroughItsHoodAndWindscreenAndHandsTheCameraBackAsItFoundIt) {
+TEST(VanDemo, TheVanIsPlayedThroughItsHoodGlassAndBodyAndHandsTheCameraBackAsItFoundIt) {
     engine::MemoryKeyValueStore store;
     store.SetInt("LevelUnlock", 2);
     engine::ScopedPrefs prefs(store);
@@ -40,11 +40,16 @@ TEST(VanDemo, TheVanIsPlayedThroughItsHoodAndWindscreenAndHandsTheCameraBackAsIt
 
     const std::string text = out.str();
     for (const char* line :
-         {"vehicle 3 (Van) started", "stage 1 of 1 \"Hood and glass\" started",
+         {"vehicle 3 (Van) started", "stage 1 of 2 \"Hood and glass\" started",
           "task 1 of 2 \"Open the hood\" started (Tarsk::CarTask)", "task 1 of 2 \"Open the hood\" done",
           "task 2 of 2 \"Wipe the windscreen\" started (Tarsk::CarTask)",
-          "task 2 of 2 \"Wipe the windscreen\" done", "stage 1 of 1 \"Hood and glass\" done",
-          "vehicle 3 (Van) restored"})
+          "task 2 of 2 \"Wipe the windscreen\" done", "stage 1 of 2 \"Hood and glass\" done",
+          "stage 2 of 2 \"Body\" started", "task 1 of 3 \"Buff the bonnet\" started (Tarsk::CarTask)",
+          "progress 33%", "progress 67%", "task 1 of 3 \"Buff the bonnet\" done",
+          "task 2 of 3 \"Swap the front parts\" started (Tarsk::BumperRemoval)",
+          "task 2 of 3 \"Swap the front parts\" done",
+          "task 3 of 3 \"Fix the door\" started (Tarsk::DoorFixing)", "task 3 of 3 \"Fix the door\" done",
+          "stage 2 of 2 \"Body\" done", "vehicle 3 (Van) restored"})
         EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
     EXPECT_FALSE(Has(text, "warning:")) << text;
     EXPECT_EQ(store.GetInt("LevelUnlock"), 3);
@@ -52,7 +57,8 @@ TEST(VanDemo, TheVanIsPlayedThroughItsHoodAndWindscreenAndHandsTheCameraBackAsIt
         << "the Van hides the base camera";
 
     const auto& plays = engine::AudioLog::Of(game.scene).plays();
-    for (const char* clip : {"click", "squeak", "squeak high"})
+    for (const char* clip :
+         {"click", "squeak", "squeak high", "polisher hum", "clunk", "clack", "snap", "whoosh", "click in"})
         EXPECT_TRUE(std::any_of(plays.begin(), plays.end(), [clip](const auto& p) { return p.clip == clip; }))
             << clip;
     const engine::Vector3 pose = game.mainCamera->transform().position();

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scratch/scratch_mask.hpp"
@@ -13,6 +14,7 @@
 #include "game/level/z_task.hpp"
 #include "game/tools/scratch_controller.hpp"
 #include "tests/game/support/game_world.hpp"
+#include "tests/game/support/unit_card.hpp"
 
 namespace scenario {
 
@@ -27,6 +29,18 @@ inline engine::GameObject& TaskObject(engine::GameObject& root, const std::strin
     auto& object = root.CreateChild(name);
     object.SetActive(false);
     return object;
+}
+
+// What a stage holds beside its tasks: the overlay camera that first-model
+// taps on parts go through, posed as the main camera.
+inline void OverlayCamera(engine::GameObject& root, CarStage& stage) {
+    auto& object = root.CreateChild("Overlay camera");
+    object.transform().SetPosition({0, 0, -10});
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(5);
+    camera.SetRenderType(engine::CameraRenderType::Overlay);
+    stage._overlayCamera = &camera;
 }
 
 // A stage of one tap-to-finish task.
@@ -45,16 +59,7 @@ inline zTask* ShownTask(const game_test::GameWorld& world) {
 
 // A one-unit card, 100 x 100 sprite pixels, that the player wipes off.
 inline ScratchController& Card(engine::GameObject& parent, const std::string& name, engine::Vector3 at) {
-    auto& object = parent.CreateChild(name);
-    object.transform().SetPosition(at);
-    object.AddComponent<engine::SpriteRenderer>().SetSprite(
-        engine::Sprite::Create(name, {0, 0, 100, 100}, 100));
-    auto& mask = object.AddComponent<engine::ScratchMask>();
-    mask.SetBrushRadius(30);
-    auto& controller = object.AddComponent<ScratchController>();
-    controller._scratchCardManager = &mask;
-    controller.isPercentage = true;
-    return controller;
+    return game_test::UnitCard(parent, name, at);
 }
 
 // One held stroke over a one-unit card at `centre`, row by row, a point a frame.

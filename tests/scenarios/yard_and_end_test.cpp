@@ -48,17 +48,6 @@ GameObject& Hidden(GameObject& parent, const std::string& name) {
     return object;
 }
 
-// What the stage holds beside its tasks: the overlay camera taps go through.
-void OverlayCamera(GameObject& root, CarStage& stage) {
-    auto& object = root.CreateChild("Overlay camera");
-    object.transform().SetPosition({0, 0, -10});
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.SetOrthographic(true);
-    camera.SetOrthographicSize(5);
-    camera.SetRenderType(engine::CameraRenderType::Overlay);
-    stage._overlayCamera = &camera;
-}
-
 // Three pieces of trash; the last report pulls the tree, and the tree's end
 // moves the stage on.
 void TrashAndTree(GameObject& root, CarStage& stage) {
@@ -136,7 +125,7 @@ void SendOff(GameObject& root, CarStage& stage) {
 
 StageBuilder Yard() {
     return [](GameObject& root, CarStage& stage) {
-        OverlayCamera(root, stage);
+        scenario::OverlayCamera(root, stage);
         TrashAndTree(root, stage);
         Mud(root, stage);
         SendOff(root, stage);

@@ -3,8 +3,9 @@
 // The 2D physics state of one scene (a scene module, made by the first collider,
 // body or joint that becomes active and enabled). It runs in the frame's fixed
 // steps: bodies and joints first, then trigger contacts with their calls.
-// Everything it keeps is ordered by creation, never by address or hash, so two
-// runs of the same scene give the same results.
+// Colliders are seen through BroadPhase2D (cached world shapes in a bounding-box
+// tree). Everything it keeps is ordered by creation, never by address or hash,
+// so two runs of the same scene give the same results.
 //
 // Query order: colliders that answer a point (or a zero-length ray) come lowest
 // world z first, then in creation order. Disabled colliders and colliders on
@@ -18,6 +19,7 @@
 #include "engine/core/frame_stage.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/math/vector2.hpp"
+#include "engine/physics/internal/broad_phase_2d.hpp"
 #include "engine/physics/internal/trigger_contacts_2d.hpp"
 #include "engine/physics/raycast_hit_2d.hpp"
 
@@ -56,6 +58,9 @@ public:
                          int layerMask = kAllLayers) const;
 
     std::size_t contactCount() const { return contacts_.count(); }
+    // The collider's world shape as queries and contacts see it; none for a
+    // collider that is not active and enabled.
+    const WorldShape2D* CachedShape(const Collider2D& collider) const { return broad_.ShapeOf(collider); }
 
     // One fixed step of `seconds`; the frame calls it through FrameStage::FixedStep.
     void Step(float seconds);
@@ -78,17 +83,19 @@ private:
     void Add(HingeJoint2D& joint);
     void Remove(HingeJoint2D& joint);
 
-    std::vector<Collider2D*> LiveColliders(int layerMask) const;
-    std::vector<ContactPair2D> FindTouchingPairs() const;
-
     Scene& scene_;
     SystemId system_;
     Vector2 gravity_{0.0f, kDefaultGravity};
-    // Only what is active and enabled, each sorted by creation order.
-    std::vector<Entry<Collider2D>> colliders_;
+    // Only what is active and enabled, each by creation order. The cache behind
+    // the colliders is brought up to date by the queries too, hence mutable.
+    mutable BroadPhase2D broad_;
     std::vector<Entry<Rigidbody2D>> bodies_;
     std::vector<Entry<HingeJoint2D>> joints_;
     TriggerContacts2D contacts_;
+    // Kept between steps so that a step allocates nothing once they have grown.
+    std::vector<Rigidbody2D*> liveBodies_;
+    std::vector<HingeJoint2D*> liveJoints_;
+    std::vector<ContactPair2D> touching_;
 };
 
 }  // namespace engine

@@ -8,10 +8,6 @@
 namespace engine {
 namespace {
 
-// Tolerance for points on an edge: transforms are float, so a point set exactly
-// on a rotated edge lands a rounding step to either side of it.
-constexpr float kEdgeTolerance = 1e-5f;
-
 float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -30,22 +26,22 @@ bool OnOutline(const std::vector<Vector2>& pts, Vector2 p) {
     return false;
 }
 
-// Even-odd rule, so concave outlines work as drawn.
+// Even-odd rule, so concave outlines work as drawn; the outline itself counts,
+// tested only when the rule says outside since most hits are well inside.
 bool PolygonContains(const std::vector<Vector2>& pts, Vector2 p) {
     if (pts.empty()) return false;
-    if (OnOutline(pts, p)) return true;
-    if (pts.size() < 3) return false;
     bool inside = false;
     const std::size_t n = pts.size();
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const Vector2& a = pts[i];
-        const Vector2& b = pts[j];
-        if ((a.y > p.y) != (b.y > p.y)) {
-            float x = a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x);
-            if (p.x < x) inside = !inside;
+    if (n >= 3)
+        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+            const Vector2& a = pts[i];
+            const Vector2& b = pts[j];
+            if ((a.y > p.y) != (b.y > p.y)) {
+                float x = a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x);
+                if (p.x < x) inside = !inside;
+            }
         }
-    }
-    return inside;
+    return inside || OnOutline(pts, p);
 }
 
 int Orientation(Vector2 a, Vector2 b, Vector2 c) {
@@ -90,25 +86,36 @@ bool CirclePolygonOverlap(const WorldShape2D& circle, const std::vector<Vector2>
 
 WorldShape2D WorldShape2D::Polygon(std::vector<Vector2> points) {
     WorldShape2D s;
-    s.kind = Kind::Polygon;
     s.points = std::move(points);
-    if (!s.points.empty()) {
-        s.bounds = {s.points.front(), s.points.front(), false};
-        for (const Vector2& p : s.points) {
-            s.bounds.min = {std::min(s.bounds.min.x, p.x), std::min(s.bounds.min.y, p.y)};
-            s.bounds.max = {std::max(s.bounds.max.x, p.x), std::max(s.bounds.max.y, p.y)};
-        }
-    }
+    s.SetPolygon();
     return s;
 }
 
 WorldShape2D WorldShape2D::Circle(Vector2 center, float radius) {
     WorldShape2D s;
-    s.kind = Kind::Circle;
-    s.center = center;
-    s.radius = std::fabs(radius);
-    s.bounds = {center - Vector2(s.radius, s.radius), center + Vector2(s.radius, s.radius), false};
+    s.SetCircle(center, radius);
     return s;
+}
+
+void WorldShape2D::SetPolygon() {
+    kind = Kind::Polygon;
+    center = {};
+    radius = 0.0f;
+    bounds = {};
+    if (points.empty()) return;
+    bounds = {points.front(), points.front(), false};
+    for (const Vector2& p : points) {
+        bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
+        bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+    }
+}
+
+void WorldShape2D::SetCircle(Vector2 c, float r) {
+    kind = Kind::Circle;
+    points.clear();
+    center = c;
+    radius = std::fabs(r);
+    bounds = {center - Vector2(radius, radius), center + Vector2(radius, radius), false};
 }
 
 bool ShapeContains(const WorldShape2D& shape, Vector2 point) {

@@ -1,10 +1,9 @@
 #pragma once
 
 // World-space geometry of a collider at one moment: a closed polygon (boxes are
-// polygons too) or a disc. Colliders rebuild it from their transform whenever
-// they are asked, so it is never stale; everything here is pure geometry.
-// Boundaries count as inside: a point on an edge is contained, and shapes that
-// only touch overlap.
+// polygons too) or a disc; everything here is pure geometry. Boundaries count as
+// inside: a point on an edge (within kEdgeTolerance) is contained, and shapes
+// that only touch overlap.
 
 #include <optional>
 #include <vector>
@@ -12,6 +11,10 @@
 #include "engine/math/vector2.hpp"
 
 namespace engine {
+
+// Transforms are float, so a point set exactly on a rotated edge lands a
+// rounding step to either side of it; this much off the outline still counts.
+inline constexpr float kEdgeTolerance = 1e-5f;
 
 struct Bounds2D {
     Vector2 min;
@@ -35,7 +38,20 @@ struct WorldShape2D {
 
     static WorldShape2D Polygon(std::vector<Vector2> points);
     static WorldShape2D Circle(Vector2 center, float radius);
+
+    // In place, keeping the outline's storage, so a cached shape is rebuilt
+    // without allocating: SetPolygon takes the outline already written to points.
+    void SetPolygon();
+    void SetCircle(Vector2 center, float radius);
 };
+
+// Whether the point is close enough to the shape's bounds that it may be inside:
+// the cheap test before ShapeContains.
+inline bool NearBounds(const WorldShape2D& shape, Vector2 p) {
+    const Bounds2D& b = shape.bounds;
+    return !b.empty && b.min.x - kEdgeTolerance <= p.x && p.x <= b.max.x + kEdgeTolerance &&
+           b.min.y - kEdgeTolerance <= p.y && p.y <= b.max.y + kEdgeTolerance;
+}
 
 bool ShapeContains(const WorldShape2D& shape, Vector2 point);
 bool ShapesOverlap(const WorldShape2D& a, const WorldShape2D& b);

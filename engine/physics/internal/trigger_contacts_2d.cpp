@@ -23,10 +23,13 @@ TriggerContacts2D::Contact* TriggerContacts2D::Find(std::uint64_t a, std::uint64
     return it != contacts_.end() && it->pair.a == a && it->pair.b == b ? &*it : nullptr;
 }
 
-void TriggerContacts2D::Update(std::vector<ContactPair2D> touching) {
-    std::vector<Contact> merged;
-    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, Event>> events;
-    merged.reserve(touching.size() + contacts_.size());
+void TriggerContacts2D::Update(std::vector<ContactPair2D>& touching) {
+    // Taken out of the members while the calls run, in case one of them steps
+    // the physics again.
+    std::vector<Contact> merged = std::move(merged_);
+    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, Event>> events = std::move(events_);
+    merged.clear();
+    events.clear();
     std::size_t i = 0, j = 0;
     while (i < contacts_.size() || j < touching.size()) {
         bool takeOld = j == touching.size() ||
@@ -48,10 +51,13 @@ void TriggerContacts2D::Update(std::vector<ContactPair2D> touching) {
             events.push_back({{merged.back().pair.a, merged.back().pair.b}, Event::Begin});
         }
     }
-    contacts_ = std::move(merged);
+    contacts_.swap(merged);
+    merged.clear();
+    merged_ = std::move(merged);
     // Callbacks may end contacts (a collider switched off or destroyed), so each
     // event looks its contact up again instead of holding on to it.
     for (const auto& [key, event] : events) Deliver(key.first, key.second, event);
+    events_ = std::move(events);
 }
 
 void TriggerContacts2D::Deliver(std::uint64_t a, std::uint64_t b, Event event) {

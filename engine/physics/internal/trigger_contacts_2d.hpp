@@ -26,11 +26,13 @@ struct ContactPair2D {
 class TriggerContacts2D {
 public:
     // This step's overlapping pairs, sorted by (a, b) without repeats: new pairs
-    // begin, kept pairs stay, missing ones end.
-    void Update(std::vector<ContactPair2D> touching);
+    // begin, kept pairs stay, missing ones end. Takes the pairs out of `touching`.
+    void Update(std::vector<ContactPair2D>& touching);
     // Ends the collider's contacts now; called as it stops being active and enabled.
     void EndAllOf(const Collider2D& collider);
     std::size_t count() const { return contacts_.size(); }
+    // The contacts held now, in key order.
+    const ContactPair2D& pair(std::size_t index) const { return contacts_[index].pair; }
 
 private:
     struct Contact {
@@ -46,6 +48,9 @@ private:
     static void Finish(const Contact& ended);
 
     std::vector<Contact> contacts_;  // sorted by (a, b)
+    // Kept between steps so that a step allocates nothing once they have grown.
+    std::vector<Contact> merged_;
+    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, Event>> events_;
 };
 
 }  // namespace engine

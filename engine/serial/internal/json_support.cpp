@@ -34,8 +34,31 @@ namespace {
 
 constexpr std::size_t kShown = 40;
 
-// Thrown from the parser's callback to stop at the first value nested too deep.
-struct TooDeep {};
+// True when brackets outside strings nest deeper than kMaxJsonDepth. One pass
+// over the text, before the parser builds anything: a text of a hundred
+// thousand brackets is refused without being walked, and the parser itself
+// runs without a callback (whose bookkeeping is quadratic in a wide list).
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 // Appends `json` as Dump writes it, stopping soon after `out` grows past
 // `limit`: a refused value is quoted by its start, whatever its size or depth.
@@ -68,21 +91,15 @@ std::string ShortText(const nlohmann::ordered_json& json) {
 }
 
 std::optional<nlohmann::ordered_json> Parse(std::string_view text, std::string_view typeName) {
-    using Event = nlohmann::ordered_json::parse_event_t;
     ReadError error;
-    try {
-        // Depth is counted as the parser meets each opening bracket, so a text
-        // of a hundred thousand brackets is refused at the 65th, before
-        // anything walks it.
-        return nlohmann::ordered_json::parse(text, [](int depth, Event event, nlohmann::ordered_json&) {
-            if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxJsonDepth)
-                throw TooDeep{};
-            return true;
-        });
-    } catch (const TooDeep&) {
+    if (NestsTooDeep(text)) {
         error.problem = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-    } catch (const nlohmann::ordered_json::exception& e) {
-        error.problem = std::string("malformed JSON: ") + e.what();
+    } else {
+        try {
+            return nlohmann::ordered_json::parse(text);
+        } catch (const nlohmann::ordered_json::exception& e) {
+            error.problem = std::string("malformed JSON: ") + e.what();
+        }
     }
     LogRefused(typeName, error);
     return std::nullopt;

@@ -1,12 +1,17 @@
 #include "engine/ui/internal/ui_raycast.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 
 #include "engine/core/scene.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/collider_raycaster.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/internal/ui_registry.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -38,6 +43,16 @@ std::vector<std::size_t> HierarchyPath(const GameObject& object) {
     }
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+// Where the pointer's ray through the camera meets the plane z = 0.
+Vector2 PointerOnWorldPlane(const Camera& camera, Vector2 screen) {
+    const Vector3 near = camera.ScreenToWorldPoint({screen.x, screen.y, 1.0f});
+    const Vector3 far = camera.ScreenToWorldPoint({screen.x, screen.y, 2.0f});
+    const Vector3 along = far - near;
+    if (std::fabs(along.z) < 1e-6f) return {near.x, near.y};
+    const float t = -near.z / along.z;
+    return {near.x + along.x * t, near.y + along.y * t};
 }
 
 struct Hit {
@@ -181,6 +196,19 @@ bool AnyUiHit(Scene& scene, Vector2 screen) {
     for (const Ref<Image>& image : registry->images())
         if (test.Catching(*image, screen)) return true;
     return false;
+}
+
+GameObject* RaycastColliders(Scene& scene, Vector2 screen) {
+    UiRegistry* registry = UiRegistry::Of(scene);
+    if (!registry) return nullptr;
+    for (const ColliderRaycaster* raycaster : registry->raycasters()) {
+        const Camera* camera = raycaster->eventCamera();
+        if (!camera) continue;
+        if (Collider2D* hit =
+                Physics2D::OverlapPoint(PointerOnWorldPlane(*camera, screen), raycaster->layerMask()))
+            return &hit->gameObject();
+    }
+    return nullptr;
 }
 
 }  // namespace engine

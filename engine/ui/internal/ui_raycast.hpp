@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class GameObject;
 class Image;
 class Scene;
 
@@ -21,5 +22,10 @@ std::vector<Image*> RaycastUi(Scene& scene, Vector2 screen);
 // Whether RaycastUi would hit anything; the per-frame pointer-over-UI test,
 // so it stops at the first candidate and allocates nothing.
 bool AnyUiHit(Scene& scene, Vector2 screen);
+
+// The object of the first collider the scene's raycasters see at the screen
+// point (see collider_raycaster.hpp); none without a hit. The scene must be the
+// current one, as 2D physics answers for that.
+GameObject* RaycastColliders(Scene& scene, Vector2 screen);
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 class Image;
 class EventSystem;
+class ColliderRaycaster;
 class Scene;
 
 // The UI elements of one scene that the event system looks at, so that a hit
@@ -18,6 +19,7 @@ public:
     // False outside a scene (a template's prototype), where there is nothing to join.
     static bool Enlist(Image& image);
     static bool Enlist(EventSystem& system);
+    static bool Enlist(ColliderRaycaster& raycaster);
 
     static UiRegistry* Of(const Scene& scene);
     // Live images in the order they were first enabled, valid until the next
@@ -25,10 +27,13 @@ public:
     const std::vector<Ref<Image>>& images();
     // The first active and enabled event system, if any.
     EventSystem* currentEventSystem();
+    // Live raycasters in the order they were made, whatever order they were enabled in.
+    std::vector<ColliderRaycaster*> raycasters();
 
 private:
     std::vector<Ref<Image>> images_;
     std::vector<Ref<EventSystem>> eventSystems_;
+    std::vector<Ref<ColliderRaycaster>> raycasters_;
 };
 
 }  // namespace engine

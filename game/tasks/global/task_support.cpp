@@ -44,6 +44,14 @@ void StopAudio(const engine::Ref<engine::AudioSource>& source) {
     if (engine::AudioSource* s = source.get()) s->Stop();
 }
 
+void Replay(const engine::Ref<engine::ParticleSystem>& particles) {
+    engine::ParticleSystem* p = particles.get();
+    if (!p) return;
+    p->gameObject().SetActive(false);
+    p->gameObject().SetActive(true);
+    p->Play();
+}
+
 float Fraction(int count, std::size_t total) {
     return total == 0 ? 1.0f : static_cast<float>(count) / static_cast<float>(total);
 }

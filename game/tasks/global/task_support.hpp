@@ -7,6 +7,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/scratch/scratch_mask.hpp"
 
 // Small steps the hand-held tool tasks share. Authored references may be
@@ -27,6 +28,8 @@ void SwitchOffCards(const std::vector<engine::Ref<engine::ScratchMask>>& cards);
 void MoveTo(const engine::Ref<engine::GameObject>& object, const engine::Vector3& position);
 void PlayAudio(const engine::Ref<engine::AudioSource>& source);
 void StopAudio(const engine::Ref<engine::AudioSource>& source);
+// Off and on again, then played from the start: a burst that restarts at every hit.
+void Replay(const engine::Ref<engine::ParticleSystem>& particles);
 
 // count / total; an empty list counts as done, so the task can still end.
 float Fraction(int count, std::size_t total);

@@ -8,31 +8,12 @@
 #include "engine/render/sorting_group.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/tools/lifter_clips.hpp"
+#include "game/tools/tarsk/tween_chain.hpp"
 
 namespace Tarsk {
 namespace {
 
 using engine::Tweens;
-
-// Places tweens on a sequence by time; a tween that cannot be made leaves its
-// slot empty, which is the pause the chain needs in its place. The sequence
-// belongs to the lifter: destroying the lifter ends it without callbacks, so
-// they may use the lifter freely.
-class Chain {
-public:
-    explicit Chain(engine::Component& owner) : sequence_(Tweens::Sequence()) { sequence_.SetTarget(owner); }
-
-    double at() const { return at_; }
-    void Wait(double seconds) { at_ += seconds; }
-    void At(const engine::Tween& tween) {
-        if (tween) sequence_.Insert(at_, tween);
-    }
-    void Then(std::function<void()> callback) { sequence_.InsertCallback(at_, std::move(callback)); }
-
-private:
-    engine::TweenSequence sequence_;
-    double at_ = 0.0;
-};
 
 engine::Tween MoveTo(const engine::Ref<engine::GameObject>& object,
                      const engine::Ref<engine::GameObject>& waypoint, double seconds, engine::Ease ease) {
@@ -85,7 +66,7 @@ void CheverletLifter::StartEffect() {
         group->SetSortingOrder(kSortingOrder);
     }
 
-    Chain chain(*this);
+    TweenChain chain(*this);
     PlayJackClip(0);
     chain.At(MoveTo(lifterParent, midPOs, 0.5, kLinear));
     chain.Wait(1.0);
@@ -117,7 +98,7 @@ void CheverletLifter::StartEffect() {
 void CheverletLifter::EndEffect() {
     CheckParts();
     constexpr engine::Ease kOutQuad = engine::Ease::OutQuad;
-    Chain chain(*this);
+    TweenChain chain(*this);
     chain.At(RaiseBy(car, -raised_, 0.3).SetEase(kOutQuad));
     raised_ = 0.0f;
     if (jack)

@@ -168,6 +168,26 @@ TEST(ConnectionCounts, ACopiedHookKeepsItsListenerWhenTheOriginalsConnectionIsRe
     EXPECT_EQ(calls, 1);
 }
 
+TEST(ConnectionCalling, DisconnectsOnceWhenResetOrDestroyedAndNeverWhenReleased) {
+    int calls = 0;
+    {
+        Connection c = Connection::Calling([&] { ++calls; });
+        EXPECT_TRUE(c.connected());
+        Connection moved = std::move(c);
+        c.Reset();  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move): moved-from is empty
+        EXPECT_EQ(calls, 0);
+        moved.Reset();
+        moved.Reset();
+        EXPECT_EQ(calls, 1);
+        Connection scoped = Connection::Calling([&] { ++calls; });
+    }
+    EXPECT_EQ(calls, 2);
+    Connection kept = Connection::Calling([&] { ++calls; });
+    kept.Release();
+    kept.Reset();
+    EXPECT_EQ(calls, 2);
+}
+
 TEST(NotifierOnce, RunsAtOneRaiseAndMayBeRemovedByIdentityBeforeIt) {
     Counter a, b;
     Notifier<int> n;

@@ -31,29 +31,38 @@ TEST_F(AdsTest, ClicksFromTheSdkThreadAreCountedForTodayOnTheMainLoop) {
     EXPECT_EQ(w.log.Count("ads OnRewardedVideoClicked"), 3);
 }
 
-TEST_F(AdsTest, TheClickCountFollowsTheDayOnlyAtStart) {
-    {
-        auto& w = Build();
-        w.Start();
-        for (int i = 0; i < 3; ++i) w.ads->OnRewardedVideoClicked();
-        EXPECT_EQ(store.GetInt(ads_test::kTodayClicks), 3);
-    }
-    // The next launch on the same day goes on from 3.
-    auto& same = Build();
-    same.Start();
-    EXPECT_EQ(same.ads->countRewardClick, 3);
-
-    // Past midnight the count read at start goes on, under the new day's key.
-    engine::WallClock::Advance(engine::Duration::FromDays(1));
-    same.ads->OnRewardedVideoClicked();
-    EXPECT_EQ(store.GetInt("rewardClick_day65"), 4);
+TEST_F(AdsTest, TheClickCountFollowsTheDayOfEachClick) {
+    store.SetInt(ads_test::kTodayClicks, 2);
+    auto& w = Build();
+    w.Start();
+    EXPECT_EQ(w.ads->countRewardClick, 2);
+    w.ads->OnRewardedVideoClicked();
     EXPECT_EQ(store.GetInt(ads_test::kTodayClicks), 3);
 
-    // A launch on another day starts from that day's count.
-    store.DeleteKey("rewardClick_day65");
+    // Past midnight a click counts from the new day's key, and yesterday's goes.
+    engine::WallClock::Advance(engine::Duration::FromDays(1));
+    w.ads->OnRewardedVideoClicked();
+    EXPECT_EQ(store.GetInt("rewardClick_day65"), 1);
+    EXPECT_EQ(w.ads->countRewardClick, 1);
+    EXPECT_FALSE(store.HasKey(ads_test::kTodayClicks));
+
+    // A later launch that day goes on from there.
     auto& next = Build();
     next.Start();
-    EXPECT_EQ(next.ads->countRewardClick, 0);
+    EXPECT_EQ(next.ads->countRewardClick, 1);
+}
+
+// A count kept since last year must not be read when its day of the year comes round.
+TEST_F(AdsTest, AtStartEveryOtherDaysClickCountIsDeleted) {
+    for (int day : {1, 63, 64, 65, 366}) store.SetInt("rewardClick_day" + std::to_string(day), day);
+    store.SetInt("rewardClicks", 7);
+    auto& w = Build();
+    w.Start();
+    EXPECT_EQ(w.ads->countRewardClick, 64);
+    for (int day : {1, 63, 65, 366})
+        EXPECT_FALSE(store.HasKey("rewardClick_day" + std::to_string(day))) << day;
+    EXPECT_EQ(store.GetInt(ads_test::kTodayClicks), 64);
+    EXPECT_EQ(store.GetInt("rewardClicks"), 7) << "only the per-day keys";
 }
 
 TEST_F(AdsTest, AnAppOpenClickOnlyMarksTheFocus) {
@@ -142,6 +151,20 @@ TEST_F(AdsTest, RevenueWithoutAdapterInformationStillCountsAndReachesAttribution
         EXPECT_EQ(logged[0].record.monetizationNetwork, std::nullopt);
         EXPECT_EQ(logged[0].values, (services::TextMap{{"ad_type", "RewardedVideo"}}));
     }
+}
+
+TEST_F(AdsTest, ANegativeRevenueReportIsIgnoredWithAWarning) {
+    store.SetString("current_ltv", "0.5");
+    auto& w = Build();
+    w.Start();
+    w.ads->OnRewardedVideoPaid(AdValue{-2500, AdPrecision::Precise}, AdSourceInfo{"unit-7", "NetworkX"});
+    EXPECT_TRUE(w.log.Contains(engine::LogLevel::Warning, "-2500"));
+    EXPECT_FALSE(w.AnalyticsEvent("paid_ad_impression_video"));
+    EXPECT_FALSE(w.AnalyticsEvent("ad_revenue_sdk"));
+    EXPECT_TRUE(CallsOf<services::AdRevenueLogged>(w.services.attribution.Calls()).empty());
+    EXPECT_TRUE(CallsOf<services::UserPropertySet>(w.services.analytics.Calls()).empty());
+    EXPECT_DOUBLE_EQ(w.ads->current_ltv, 0.5);
+    EXPECT_EQ(store.GetString("current_ltv"), "0.5");
 }
 
 TEST_F(AdsTest, NotificationsAfterTheManagerIsGoneReachNothing) {

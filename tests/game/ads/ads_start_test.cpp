@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/serial/number_text.hpp"
 #include "tests/game/ads/ads_fixture.hpp"
 
 namespace {
@@ -126,15 +129,27 @@ TEST_F(AdsTest, StartTakesTodaysClicksTheRevenueSumAndTheTelemetrySettings) {
     EXPECT_EQ(w.ads->ads_Config.rewarded_video_setting, (Rewarded_Video_Setting{1, 7, 0, 0}));
 }
 
-TEST_F(AdsTest, AStoredRevenueSumThatIsNotANumberStartsFromZeroWithALogLine) {
-    for (const char* text : {"1,25", "abc", "", "NaN", "INF", "1.5x"}) {
-        store.SetString("current_ltv", text);
+// The sum is written locale-independent; one written under a comma-decimal
+// locale still reads. What reads as no number at all starts the sum from 0.
+TEST_F(AdsTest, TheStoredRevenueSumIsReadWithAPointOrOneDecimalComma) {
+    struct Case {
+        const char* text;
+        double sum;
+        bool warned;
+    };
+    for (const Case& c :
+         {Case{"0.0125", 0.0125, false}, Case{"0,0125", 0.0125, false}, Case{"1,25", 1.25, false},
+          Case{"abc", 0.0, true}, Case{"", 0.0, true}, Case{"NaN", 0.0, true}, Case{"INF", 0.0, true},
+          Case{"1.5x", 0.0, true}, Case{"1,2,5", 0.0, true}, Case{"1,2.5", 0.0, true}}) {
+        SCOPED_TRACE(c.text);
+        store.SetString("current_ltv", c.text);
         auto& w = Build();
         w.Frames(1);
-        EXPECT_EQ(w.ads->current_ltv, 0.0) << text;
-        EXPECT_TRUE(w.log.Contains(engine::LogLevel::Warning, "current_ltv")) << text;
+        EXPECT_DOUBLE_EQ(w.ads->current_ltv, c.sum);
+        EXPECT_EQ(w.log.Contains(engine::LogLevel::Warning, "current_ltv"), c.warned);
         w.ads->AddCurrent_ltv(0.5);
-        EXPECT_EQ(store.GetString("current_ltv"), "0.5") << text;
+        EXPECT_DOUBLE_EQ(*engine::ParseDouble(store.GetString("current_ltv")), c.sum + 0.5);
+        EXPECT_EQ(store.GetString("current_ltv").find(','), std::string::npos);
     }
 }
 

@@ -239,6 +239,25 @@ TEST_F(AdsTest, TheRemoteSettingsReadAtTheRequestCanRefuseTheVideo) {
     }
 }
 
+// A count capped yesterday is no cap today, though the app was never relaunched.
+TEST_F(AdsTest, TheClickCapIsLiftedAtMidnight) {
+    store.SetInt(ads_test::kTodayClicks, 4);
+    auto& w = Build({.rewarded = {1, 3, 0, 0}});
+    w.services.ads.SetAvailable(AdFormat::Rewarded, true);
+    w.Start();
+    EXPECT_FALSE(w.ads->IsCanShowReward());
+    w.ads->ShowRewardedVideo({});
+    w.Run(0.5 + 2 * kFrame);
+    EXPECT_EQ(w.ShowsOf(AdFormat::Rewarded), 0);
+
+    engine::WallClock::Advance(engine::Duration::FromDays(1));
+    EXPECT_TRUE(w.ads->IsCanShowReward());
+    EXPECT_EQ(w.ads->countRewardClick, 0);
+    w.ads->ShowRewardedVideo({});
+    w.Run(0.5 + 2 * kFrame);
+    EXPECT_EQ(w.ShowsOf(AdFormat::Rewarded), 1);
+}
+
 TEST_F(AdsTest, SettingsFetchedLaterApplyToTheNextRequest) {
     auto& w = Build({.rewarded = {0, 0, 0, 0}});
     w.services.ads.SetAvailable(AdFormat::Rewarded, true);

@@ -8,6 +8,10 @@
 
 #include "engine/audio/audio_log.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/vibrate_manager.hpp"
 #include "game/screens/ui_cleanlist.hpp"
@@ -178,6 +182,21 @@ TEST_F(TopBarTest, ThePopupButtonsPlayTheClickAndItsHapticThenOpenTheirPopup) {
         EXPECT_EQ(
             services.device.Commands(),
             (std::vector<services::DeviceCall>{services::HapticPlayed{services::HapticFeedback::Selection}}));
+    }
+}
+
+// The progress bar waits out of sight over the top of the screen; the top
+// bar's buttons under it must still take the player's taps.
+TEST_F(TopBarTest, EveryButtonIsTheTopmostTargetWhereItLies) {
+    engine::Screen::Set(1080, 1920);
+    auto& events = scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    for (engine::Button* button :
+         {bar->_btnHome.get(), bar->_btnSetting.get(), bar->_btnRate.get(), bar->_btnClearnList.get()}) {
+        SCOPED_TRACE(button->gameObject().name());
+        const auto hits =
+            events.RaycastAll(button->GetComponent<engine::RectTransform>()->screenRect().center());
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(&hits.front()->gameObject(), &button->gameObject());
     }
 }
 

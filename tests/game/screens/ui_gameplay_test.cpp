@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.hpp"
 #include "game/screens/ui_loading.hpp"
 #include "tests/game/screens/screen_world.hpp"
 
@@ -43,6 +44,25 @@ TEST_F(NextLevelButton, PressedWhileTheFiveSecondStepIsPendingItStartsTheNextVeh
     EXPECT_EQ(log.Count("FadeLoading") - startsBefore, 1);
     EXPECT_EQ(levels->levelCurrent, 1);
     EXPECT_EQ(Running(), "v1s0");
+}
+
+TEST_F(NextLevelButton, PopsInUnderABannerThatGoesAfterTwoSecondsAndIsBackAtTheNextShowing) {
+    engine::GameObject* banner = button->gameObject().FindChild("Banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->GetComponent<engine::Text>()->text(), "Well done!");
+    levels->LoadNextStage();
+    EXPECT_EQ(button->transform().localScale(), engine::Vector3(0, 0, 0));
+    Run(0.5);
+    EXPECT_EQ(button->transform().localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_TRUE(banner->activeInHierarchy());
+    Run(1.5 + screens_test::kFrame);
+    EXPECT_FALSE(banner->activeSelf());
+    EXPECT_TRUE(button->gameObject().activeSelf());
+
+    button->Click();
+    Run(0.6);
+    levels->LoadNextStage();
+    EXPECT_TRUE(banner->activeInHierarchy());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/ads/ads_manager.hpp"
+#include "game/core/game_layers.hpp"
 #include "game/level/car_stage.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/screens/templates.hpp"
@@ -48,6 +49,7 @@ struct GameWorld {
     GameWorld(engine::KeyValueStore& store, const std::vector<std::vector<StageBuilder>>& vehicles,
               const Setup& beforeFirstFrame = {})
         : prefs(store) {
+        GameLayers::NameAll();
         services.ads.Initialize([] {});
         auto& ui = scene.CreateObject("UIManager");
         const int homeItems = std::max(ScreenTemplates::kHomeItems, static_cast<int>(vehicles.size()));

@@ -216,6 +216,46 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"DroppedNeverTakesIt", AdFormat::AppOpen, {ShowResult::Dropped, 0.0}, {}}),
     [](const auto& info) { return info.param.name; });
 
+struct EarningCase {
+    const char* name;
+    AdFormat format;
+    ShowResult result;
+    bool earns;
+};
+
+// A show that presents earns what its script says, reported from the SDK's
+// thread as it starts; one that never presents earns nothing.
+TEST_F(StartedAds, AShowThatPresentsReportsItsScriptedRevenue) {
+    const PaidReport report{AdValue{12500, AdPrecision::Precise}, AdSourceInfo{"unit-1", "Network One"}};
+    for (const EarningCase& c :
+         {EarningCase{"watched", AdFormat::Rewarded, ShowResult::Completed, true},
+          EarningCase{"skipped", AdFormat::Rewarded, ShowResult::Skipped, true},
+          EarningCase{"app-open", AdFormat::AppOpen, ShowResult::Completed, true},
+          EarningCase{"failed", AdFormat::Rewarded, ShowResult::FailedToPresent, false},
+          EarningCase{"dropped", AdFormat::AppOpen, ShowResult::Dropped, false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<double, AdValue>> paid;
+        const auto id = ads.AddPaidListener(
+            c.format, [&](const AdValue& value, const std::optional<AdSourceInfo>& source) {
+                paid.emplace_back(loop.Now(), value);
+                EXPECT_EQ(source, report.source);
+            });
+        ads.SetAvailable(c.format, true);
+        ads.SetShowScript(c.format, {c.result, 2.0});
+        ads.SetShowRevenue(c.format, report);
+        const double shownAt = loop.Now();
+        if (c.format == AdFormat::AppOpen)
+            ads.ShowAppOpenAd({});
+        else
+            ads.ShowRewardedVideo({});
+        EXPECT_TRUE(paid.empty()) << "reported at a drain, never inside the show";
+        RunUntil(shownAt + 5.0);
+        using Reports = std::vector<std::pair<double, AdValue>>;
+        EXPECT_EQ(paid, (c.earns ? Reports{{shownAt + 0.25, report.value}} : Reports{}));
+        ads.RemoveListener(id);
+    }
+}
+
 // An SDK that holds one video: a show uses it up, and a requested load brings
 // the next one after the scripted time, once however often it is asked for.
 TEST_F(StartedAds, AHeldAdIsUsedUpByAShowAndALoadBringsTheNextOne) {

@@ -1,0 +1,5 @@
+#include "game/tools/change_bumper.hpp"
+
+void ChangeBumper::OnEnabled() {
+    if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
+}
