@@ -4,13 +4,14 @@
 //   its canvas: placement walks the parents once, so the cost grows linearly
 //   with depth (it used to double with every level).
 // - The pointer-over-UI test the game makes every frame, on the demo's
-//   gameplay screen with a task running: the pointer over the vehicle (no
-//   image there, so every image is looked at) and over the progress bar that
-//   the running task has slid in.
+//   gameplay screen with a task running: the pointer where no image is (so
+//   every image is looked at; it is where the vehicle is worked) and over an
+//   image.
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/autoplay.hpp"
 #include "app/game_scene.hpp"
@@ -24,7 +25,6 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/screens/progress_bar.hpp"
 #include "game/screens/ui_gameplay.hpp"
 
 namespace {
@@ -86,24 +86,41 @@ private:
     engine::InputSystem* input_ = nullptr;
 };
 
+// A screen point where the hit test finds an image, or finds none: the first
+// on a grid over the screen, so the choice follows whatever the screen shows.
+bool FindPoint(const engine::EventSystem& events, bool overAnImage, engine::Vector2& at, std::string& what) {
+    const auto& screen = engine::Screen::Current();
+    for (int row = 1; row < 40; ++row)
+        for (int column = 1; column < 20; ++column) {
+            const engine::Vector2 p{screen.width * column / 20.0f, screen.height * row / 40.0f};
+            const std::vector<engine::Image*> hits = events.RaycastAll(p);
+            if (hits.empty() == overAnImage) continue;
+            at = p;
+            what = overAnImage ? "over " + hits.front()->gameObject().name() : "over no image";
+            return true;
+        }
+    return false;
+}
+
 void PointerOverUi(benchmark::State& state, bool overAnImage) {
     DemoGameplay demo;
     if (!demo.ready()) {
         state.SkipWithError("the demo is not on its gameplay screen");
         return;
     }
-    engine::Vector2 at{540.0f, 900.0f};  // the middle of the screen: the vehicle
-    if (overAnImage)
-        at = UIGameplay::Instance()
-                 ->progressBar->fillBar->GetComponent<engine::RectTransform>()
-                 ->screenRect()
-                 .center();
-    demo.PointAt(at);
     const engine::EventSystem& events = *engine::EventSystem::current();
+    engine::Vector2 at;
+    std::string what;
+    if (!FindPoint(events, overAnImage, at, what)) {
+        state.SkipWithError("no such point on the gameplay screen");
+        return;
+    }
+    demo.PointAt(at);
     if (events.IsPointerOverUI() != overAnImage) {
         state.SkipWithError("the pointer is not where it should be");
         return;
     }
+    state.SetLabel(what);
     for (auto _ : state) benchmark::DoNotOptimize(events.IsPointerOverUI());
 }
 
