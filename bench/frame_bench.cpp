@@ -1,20 +1,18 @@
 // Cost of one frame against the number of live components. The per-component
-// figure should stay flat from 100 to 10 000 objects: the frame loop walks the
-// scene's component list once per pass and allocates nothing per component.
+// figure should stay flat from 100 to 100 000 objects: the frame loop walks
+// compact arrays of what each pass needs, fetches the components that run a
+// little ahead, and allocates nothing per component. At 100 000 the objects
+// no longer fit in the caches, so that is where a pass that reads each
+// component's own memory to decide whether it runs falls behind.
 
 #include <benchmark/benchmark.h>
 
+#include "bench/spinner.hpp"
 #include "engine/core/scene.hpp"
 
 namespace {
 
-class Spinner : public engine::Component {
-public:
-    float angle = 0;
-
-protected:
-    void OnUpdate() override { angle += 90.0f * engine::Time::deltaTime(); }
-};
+using bench::Spinner;
 
 void BM_Frame(benchmark::State& state) {
     const auto count = state.range(0);
@@ -28,7 +26,7 @@ void BM_Frame(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_Frame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

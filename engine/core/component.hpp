@@ -124,6 +124,12 @@ private:
     friend class detail::InvokeRunner;
     friend void DestroyImmediate(Component& component);
 
+    // The per-frame steps a class declares, each a bit; the frame's passes
+    // skip a component whose class left a step at its empty default.
+    static constexpr std::uint8_t kUpdateStep = 1, kAfterFrameStep = 2;
+    template <class T>
+    static constexpr std::uint8_t DeclaredSteps();
+
     struct Operation {
         std::string name;
         void (*call)(Component& self, const void* member, const OperationArg& arg);
@@ -138,6 +144,7 @@ private:
     std::vector<Operation> operations_;
     std::size_t registryIndex_ = 0;
     std::uint32_t classId_ = 0;
+    std::uint8_t declaredSteps_ = kUpdateStep | kAfterFrameStep;
     int sequenceCount_ = 0;
     int invokeCount_ = 0;
     bool enabled_ = true;
@@ -148,6 +155,25 @@ private:
     bool destroying_ = false;
     bool destroyQueued_ = false;
 };
+
+// Naming T::OnUpdate finds Component's own step unless a class from T up to
+// Component declares one; a step declared out of reach (protected or private
+// in T) cannot be named here at all, and counts as declared.
+template <class T>
+constexpr std::uint8_t Component::DeclaredSteps() {
+    std::uint8_t steps = 0;
+    if constexpr (requires { &T::OnUpdate; }) {
+        if (!std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>) steps |= kUpdateStep;
+    } else {
+        steps |= kUpdateStep;
+    }
+    if constexpr (requires { &T::OnAfterFrame; }) {
+        if (!std::is_same_v<decltype(&T::OnAfterFrame), void (Component::*)()>) steps |= kAfterFrameStep;
+    } else {
+        steps |= kAfterFrameStep;
+    }
+    return steps;
+}
 
 template <class C>
 void Component::RegisterOperation(std::string name, void (C::*operation)()) {
@@ -179,11 +205,15 @@ void Component::RegisterOperation(std::string name, void (C::*operation)(P)) {
 
 namespace engine::detail {
 
-// `c` as a T, or nothing when it is none.
+// `c` as a T, or nothing when it is none. Once the class is known to be a T,
+// a component class is reached by a plain downcast; only an interface beside
+// Component (a UI handler) needs the run-time cast.
 template <class T>
 T* ComponentAs(Component& c) {
     if constexpr (std::is_same_v<T, Component>) {
         return &c;
+    } else if constexpr (requires { static_cast<T*>(&c); }) {
+        return ComponentLookup<T>::Is(c, c.classId()) ? static_cast<T*>(&c) : nullptr;
     } else {
         return ComponentLookup<T>::Is(c, c.classId()) ? dynamic_cast<T*>(&c) : nullptr;
     }

@@ -125,9 +125,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     if (scene_) scene_->RefreshActivity(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t declaredSteps) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.declaredSteps_ = declaredSteps;
     c.classId_ = detail::ComponentClassId(typeid(c));
     components_.push_back(std::move(component));
     if (scene_) scene_->OnAttached(c);

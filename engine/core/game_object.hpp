@@ -116,7 +116,7 @@ private:
     friend void DestroyImmediate(Component& component);
 
     GameObject(Scene* scene, std::string name, GameObject* parent);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t declaredSteps);
     template <class T, class Visit>
     bool VisitChildren(bool includeInactive, Visit&& visit) const;
 
@@ -145,7 +145,7 @@ T& GameObject::AddComponent(Args&&... args) {
         made = std::make_unique<T>(std::forward<Args>(args)...);
     }
     T& result = *made;
-    Attach(std::move(made));
+    Attach(std::move(made), Component::DeclaredSteps<T>());
     return result;
 }
 

@@ -69,12 +69,17 @@ public:
 
     void Raise(Args... args) {
         Purge();
-        if (entries_.empty()) return;
-        std::vector<std::shared_ptr<Entry>> snapshot(entries_);
-        for (auto& e : snapshot) {
-            if (e->removed) continue;
-            if (e->once) e->removed = true;
-            e->call(args...);
+        const std::size_t n = entries_.size();
+        if (n == 0) return;
+        // The snapshot keeps every entry alive through the raise, even if a
+        // handler destroys this list; a short list needs no allocation.
+        if (n <= kInlineSnapshot) {
+            std::array<std::shared_ptr<Entry>, kInlineSnapshot> snapshot;
+            std::copy(entries_.begin(), entries_.end(), snapshot.begin());
+            Call(snapshot.data(), n, args...);
+        } else {
+            std::vector<std::shared_ptr<Entry>> snapshot(entries_);
+            Call(snapshot.data(), n, args...);
         }
     }
 
@@ -91,6 +96,8 @@ public:
     ~Notifier() { Clear(); }
 
 private:
+    static constexpr std::size_t kInlineSnapshot = 4;
+
     struct Key {
         const void* target = nullptr;
         std::type_index type = std::type_index(typeid(void));
@@ -112,6 +119,15 @@ private:
             };
         } else {
             return [t = &target, operation](Args... args) { (t->*operation)(args...); };
+        }
+    }
+
+    static void Call(const std::shared_ptr<Entry>* snapshot, std::size_t n, const Args&... args) {
+        for (std::size_t i = 0; i < n; ++i) {
+            Entry& e = *snapshot[i];
+            if (e.removed) continue;
+            if (e.once) e.removed = true;
+            e.call(args...);
         }
     }
 

@@ -17,6 +17,11 @@ std::vector<std::pair<FrameStage, SystemUpdate>>& EverySceneSystems() {
 }
 }  // namespace
 
+std::size_t detail::NextModuleTypeId() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 Scene::Scene()
     : sequences_(std::make_unique<detail::SequenceRunner>(clock_)),
       invokes_(std::make_unique<detail::InvokeRunner>()) {
@@ -33,7 +38,13 @@ Scene::~Scene() {
     invokes_->Clear();
     deadComponents_.clear();
     deadObjects_.clear();
-    while (!modules_.empty()) modules_.pop_back();
+    // Last made, first gone; a module's teardown no longer finds those before it.
+    while (!modules_.empty()) {
+        auto [type, module] = std::move(modules_.back());
+        modules_.pop_back();
+        modulesByType_[type] = nullptr;
+        module.reset();
+    }
     current = previous == this ? nullptr : previous;
 }
 
@@ -82,11 +93,13 @@ void Scene::Unregister(GameObject& o) {
 void Scene::Register(Component& c) {
     c.registryIndex_ = components_.size();
     components_.push_back(&c);
+    steps_.push_back(0);
 }
 
 void Scene::Unregister(Component& c) {
     if (c.registryIndex_ == kUnregistered) return;
     components_[c.registryIndex_] = nullptr;
+    steps_[c.registryIndex_] = 0;
     c.registryIndex_ = kUnregistered;
     ++componentHoles_;
 }
@@ -148,8 +161,16 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
 
 void Scene::Compact() {
     if (componentHoles_ > 0) {
-        std::erase(components_, nullptr);
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (!components_[i]) continue;
+            components_[kept] = components_[i];
+            steps_[kept] = steps_[i];
+            components_[kept]->registryIndex_ = kept;
+            ++kept;
+        }
+        components_.resize(kept);
+        steps_.resize(kept);
         componentHoles_ = 0;
     }
     if (objectHoles_ > 0) {

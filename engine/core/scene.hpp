@@ -20,7 +20,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -32,6 +31,17 @@
 #include "engine/core/time.hpp"
 
 namespace engine {
+
+namespace detail {
+// A small number per module type, so that finding a scene's module is one
+// index (modules are looked up on every frame's hot paths).
+std::size_t NextModuleTypeId();
+template <class T>
+std::size_t ModuleTypeId() {
+    static const std::size_t id = NextModuleTypeId();
+    return id;
+}
+}  // namespace detail
 
 class Scene {
 public:
@@ -135,6 +145,11 @@ private:
     void RefreshActivity(GameObject& root);
     static void Settle(GameObject& o, std::vector<GameObject*>& changed);
     void Reconcile(Component& c);
+    // The only writers of a component's live and started flags, so that the
+    // passes' copy of them never disagrees.
+    void SetLive(Component& c, bool live);
+    void MarkStarted(Component& c);
+    void RefreshSteps(Component& c);
     void DestroyTree(GameObject& root);
     static void CollectChildrenFirst(GameObject& o, std::vector<GameObject*>& out, bool skipDestroying);
     void DestroyComponent(Component& c);
@@ -143,8 +158,7 @@ private:
 
     void RunSystems(FrameStage stage, double delta);
     void StartPass();
-    void UpdatePass();
-    void AfterFramePass();
+    void StepPass(std::uint8_t step, void (Component::*run)());
     void DestroyPass();
     void Compact();
 
@@ -162,6 +176,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> objects_;    // creation order, holes until compaction
     std::vector<Component*> components_;  // creation order, holes until compaction
+    // Beside components_, what each runs this frame: its declared steps while
+    // started and live, else 0. The passes read these bytes in a row and touch
+    // only the components that run.
+    std::vector<std::uint8_t> steps_;
     std::size_t objectHoles_ = 0;
     std::size_t componentHoles_ = 0;
     std::vector<Component*> startQueue_;
@@ -172,7 +190,9 @@ private:
     std::vector<std::unique_ptr<Component>> deadComponents_;
     std::vector<std::unique_ptr<System>> systems_[kStages];
     SystemId nextSystemId_ = 1;
-    std::vector<std::pair<std::type_index, std::unique_ptr<ModuleBase>>> modules_;
+    std::vector<std::pair<std::size_t, std::unique_ptr<ModuleBase>>> modules_;  // creation order
+    std::vector<ModuleBase*> modulesByType_;  // indexed by detail::ModuleTypeId
+
     bool hasFocus_ = true;
     bool stepping_ = false;
     bool tearingDown_ = false;
@@ -194,15 +214,18 @@ T& Scene::Module() {
     else
         holder = std::make_unique<ModuleHolder<T>>();
     T& value = holder->value;
-    modules_.emplace_back(std::type_index(typeid(T)), std::move(holder));
+    const std::size_t type = detail::ModuleTypeId<T>();
+    if (type >= modulesByType_.size()) modulesByType_.resize(type + 1, nullptr);
+    modulesByType_[type] = holder.get();
+    modules_.emplace_back(type, std::move(holder));
     return value;
 }
 
 template <class T>
 T* Scene::FindModule() const {
-    for (const auto& [type, module] : modules_)
-        if (type == std::type_index(typeid(T))) return &static_cast<ModuleHolder<T>*>(module.get())->value;
-    return nullptr;
+    const std::size_t type = detail::ModuleTypeId<T>();
+    ModuleBase* module = type < modulesByType_.size() ? modulesByType_[type] : nullptr;
+    return module ? &static_cast<ModuleHolder<T>*>(module)->value : nullptr;
 }
 
 template <class T>

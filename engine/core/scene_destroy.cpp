@@ -56,7 +56,7 @@ void Scene::DestroyTree(GameObject& root) {
         c->StopAllSequences();
         c->CancelInvoke();
         if (c->live_) {
-            c->live_ = false;
+            SetLive(*c, false);
             c->OnDisabled();
         }
     }
@@ -82,7 +82,7 @@ void Scene::DestroyComponent(Component& c) {
     c.StopAllSequences();
     c.CancelInvoke();
     if (c.live_) {
-        c.live_ = false;
+        SetLive(c, false);
         c.OnDisabled();
     }
     if (c.created_) c.OnDestroyed();
@@ -99,7 +99,7 @@ void Scene::DestroyComponent(Component& c) {
 // Ends everything that points at a component that is going away.
 void Scene::Release(Component& c) {
     c.destroying_ = true;
-    c.live_ = false;
+    SetLive(c, false);
     c.StopAllSequences();
     c.CancelInvoke();
     if (c.inStartQueue_) {

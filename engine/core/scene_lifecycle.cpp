@@ -50,16 +50,31 @@ void Scene::Reconcile(Component& c) {
     const GameObject& o = *c.gameObject_;
     bool want = c.created_ && c.enabled_ && !c.destroying_ && !o.destroying_ && o.activeInHierarchy_;
     if (want && !c.live_) {
-        c.live_ = true;
+        SetLive(c, true);
         if (!c.started_ && !c.inStartQueue_) {
             c.inStartQueue_ = true;
             startQueue_.push_back(&c);
         }
         c.OnEnabled();
     } else if (!want && c.live_) {
-        c.live_ = false;
+        SetLive(c, false);
         c.OnDisabled();
     }
+}
+
+void Scene::SetLive(Component& c, bool live) {
+    c.live_ = live;
+    RefreshSteps(c);
+}
+
+void Scene::MarkStarted(Component& c) {
+    c.started_ = true;
+    RefreshSteps(c);
+}
+
+void Scene::RefreshSteps(Component& c) {
+    if (c.registryIndex_ != kUnregistered)
+        steps_[c.registryIndex_] = c.started_ && c.live_ ? c.declaredSteps_ : 0;
 }
 
 void Scene::OnAttached(Component& c) {

@@ -14,6 +14,14 @@ double TimeScaleOrZero(float scale) {
     return scale > 0.0f && std::isfinite(scale) ? scale : 0.0;
 }
 
+// Asks for a component's first two cache lines: its class's table pointer and
+// the fields its step most likely reads.
+void Prefetch(const Component* c) {
+    const char* bytes = reinterpret_cast<const char*>(c);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+}
+
 }  // namespace
 
 void Scene::Step(double realDelta) {
@@ -53,12 +61,12 @@ void Scene::Step(double realDelta) {
     }
 
     StartPass();
-    UpdatePass();
+    StepPass(Component::kUpdateStep, &Component::OnUpdate);
     sequences_->Tick();
     invokes_->Tick(c.time);
     RunSystems(FrameStage::Tweens, c.deltaTime);
     RunSystems(FrameStage::Animators, c.deltaTime);
-    AfterFramePass();
+    StepPass(Component::kAfterFrameStep, &Component::OnAfterFrame);
     DestroyPass();
     RunSystems(FrameStage::StoreFlush, realDelta);
 
@@ -75,23 +83,24 @@ void Scene::StartPass() {
         if (!c) continue;
         c->inStartQueue_ = false;
         if (c->live_ && !c->started_ && !c->destroying_) {
-            c->started_ = true;
+            MarkStarted(*c);
             c->OnFirstUpdate();
         }
     }
     startBuffer_.clear();
 }
 
-void Scene::UpdatePass() {
+void Scene::StepPass(std::uint8_t step, void (Component::*run)()) {
+    // The flags are read fresh for each component, as a step may switch off
+    // or destroy any other; components added during the pass wait for the
+    // next. The ones that run are scattered over the heap, so those a little
+    // ahead are fetched while the current one runs.
+    constexpr std::size_t kAhead = 32;
     const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && c->started_ && c->live_) c->OnUpdate();
-}
-
-void Scene::AfterFramePass() {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && c->started_ && c->live_) c->OnAfterFrame();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n && (steps_[i + kAhead] & step)) Prefetch(components_[i + kAhead]);
+        if (steps_[i] & step) (components_[i]->*run)();
+    }
 }
 
 }  // namespace engine

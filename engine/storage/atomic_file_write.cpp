@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -44,18 +45,24 @@ bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
     return ok;
 }
 
-WriteStepHook writeStepHook = nullptr;
+// Set by a test's main thread, read on the writer thread.
+std::atomic<WriteStepHook> writeStepHook = nullptr;
 
-void Reach(WriteStep step, bool done) {
-    const int saved = errno;  // the step's own error is read after this
-    if (writeStepHook) writeStepHook(step, done);
-    errno = saved;
-}
+struct Steps {
+    const std::filesystem::path& file;
+    std::string_view contents;
+
+    void Reach(WriteStep step, bool done) const {
+        const int saved = errno;  // the step's own error is read after this
+        if (WriteStepHook hook = writeStepHook.load()) hook(step, done, file, contents);
+        errno = saved;
+    }
+};
 
 }  // namespace
 
 void SetWriteStepHook(WriteStepHook hook) {
-    writeStepHook = hook;
+    writeStepHook.store(hook);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, const std::filesystem::path& temporary,
@@ -69,39 +76,40 @@ bool WriteFileAtomically(const std::filesystem::path& file, const std::filesyste
         return false;
     }
 
+    const Steps steps{file, contents};
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = Describe("cannot create", temporary, errno);
         return false;
     }
-    Reach(WriteStep::Write, false);
+    steps.Reach(WriteStep::Write, false);
     bool ok = WriteAll(fd, contents);
-    Reach(WriteStep::Write, true);
+    steps.Reach(WriteStep::Write, true);
     if (!ok) error = Describe("cannot write", temporary, errno);
-    Reach(WriteStep::Sync, false);
+    steps.Reach(WriteStep::Sync, false);
     if (ok && ::fsync(fd) != 0) {
         error = Describe("cannot sync", temporary, errno);
         ok = false;
     }
-    Reach(WriteStep::Sync, true);
+    steps.Reach(WriteStep::Sync, true);
     // close can report a deferred write error on some file systems.
     if (::close(fd) != 0 && ok) {
         error = Describe("cannot close", temporary, errno);
         ok = false;
     }
-    Reach(WriteStep::Rename, false);
+    steps.Reach(WriteStep::Rename, false);
     if (ok && std::rename(temporary.c_str(), file.c_str()) != 0) {
         error = Describe("cannot replace", file, errno);
         ok = false;
     }
-    Reach(WriteStep::Rename, true);
+    steps.Reach(WriteStep::Rename, true);
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
-    Reach(WriteStep::SyncFolder, false);
+    steps.Reach(WriteStep::SyncFolder, false);
     ok = SyncFolder(folder, error);
-    Reach(WriteStep::SyncFolder, true);
+    steps.Reach(WriteStep::SyncFolder, true);
     return ok;
 }
 

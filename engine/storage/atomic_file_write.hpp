@@ -16,9 +16,13 @@ bool WriteFileAtomically(const std::filesystem::path& file, const std::filesyste
                          std::string_view contents, std::string& error);
 
 // Test seam: a crash test sets a hook to stop the program before (done false)
-// and after (done true) each step a write passes. None is set in the game.
+// and after (done true) each step a write passes. It runs on the thread that
+// writes (for queued writes, the writer thread) and is told which file the
+// write replaces and with what, as writes are coalesced and their number
+// depends on timing. None is set in the game.
 enum class WriteStep { Write, Sync, Rename, SyncFolder };
-using WriteStepHook = void (*)(WriteStep step, bool done);
+using WriteStepHook = void (*)(WriteStep step, bool done, const std::filesystem::path& file,
+                               std::string_view contents);
 void SetWriteStepHook(WriteStepHook hook);
 
 }  // namespace engine

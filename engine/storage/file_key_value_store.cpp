@@ -83,7 +83,12 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::uin
 
 FileKeyValueStore::FileKeyValueStore(std::filesystem::path folder, std::string fileName)
     : file_(folder / fileName), target_(file_) {
-    if (FollowLink()) Load();
+    // Another store of the same file may still be writing it: read what it
+    // leaves, and never take its temporary file for an interrupted write.
+    FileWriter::Wait(file_);
+    if (!FollowLink()) return;
+    if (target_ != file_) FileWriter::Wait(target_);
+    Load();
 }
 
 FileKeyValueStore::~FileKeyValueStore() {
@@ -168,32 +173,60 @@ void FileKeyValueStore::LeaveAsItIs(const std::string& problem) {
                "; running without saving so that it is left as it is");
 }
 
+FileWrite FileKeyValueStore::QueueWrite() {
+    dirty_ = false;
+    return FileWriter::Queue(target_, TemporaryPath(), key_value_file_format::Encode(table_));
+}
+
+void FileKeyValueStore::CollectLastWrite() {
+    switch (lastWrite_.outcome()) {
+        case FileWrite::Outcome::None:
+        case FileWrite::Outcome::Waiting:
+            return;
+        case FileWrite::Outcome::Written:
+        // Another store of the same file wrote over it: the file is theirs now.
+        case FileWrite::Outcome::Replaced:
+            if (lastWriteFailed_) Log::Info("key-value store: saved again to " + file_.string());
+            lastWriteFailed_ = false;
+            problem_.clear();
+            break;
+        case FileWrite::Outcome::Failed:
+            dirty_ = true;
+            problem_ = lastWrite_.error();
+            // Once per failing spell: every frame writes again.
+            if (!lastWriteFailed_)
+                Log::Error("key-value store: " + problem_ + "; changes kept for the next save");
+            lastWriteFailed_ = true;
+            break;
+    }
+    lastWrite_ = {};
+}
+
+void FileKeyValueStore::FlushInBackground() {
+    CollectLastWrite();
+    if (dirty_ && persisting_) lastWrite_ = QueueWrite();
+}
+
 bool FileKeyValueStore::Flush() {
-    if (!dirty_) return true;
-    if (Write()) return true;
-    // Once per failing spell: the frame loop retries every frame.
-    if (persisting_ && !lastWriteFailed_)
-        Log::Error("key-value store: " + problem_ + "; changes kept for the next save");
-    lastWriteFailed_ = true;
-    return false;
+    FlushInBackground();
+    lastWrite_.Wait();
+    CollectLastWrite();
+    return !dirty_;
 }
 
 // The caller reports a failure in its own words.
 bool FileKeyValueStore::SaveNow() {
-    return Write();
-}
-
-bool FileKeyValueStore::Write() {
     if (!persisting_) return false;
-    std::string error;
-    if (!WriteFileAtomically(target_, TemporaryPath(), key_value_file_format::Encode(table_), error)) {
-        problem_ = error;
+    CollectLastWrite();
+    lastWrite_ = QueueWrite();
+    lastWrite_.Wait();
+    if (lastWrite_.failed()) {
+        dirty_ = true;
+        problem_ = lastWrite_.error();
+        lastWrite_ = {};
         return false;
     }
-    if (lastWriteFailed_) Log::Info("key-value store: saved again to " + file_.string());
-    lastWriteFailed_ = false;
-    problem_.clear();
-    dirty_ = false;
+    CollectLastWrite();
     return true;
 }
 

@@ -4,20 +4,29 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/storage/file_writer.hpp"
 #include "engine/storage/internal/key_value_table.hpp"
 #include "engine/storage/key_value_store.hpp"
 
 namespace engine {
 
 // A store kept in one file inside a folder (normally the persistent data
-// folder). Changes stay in memory until Flush, which the frame loop calls at
-// the end of every frame and the destructor calls once more; Flush writes only
-// when something changed.
+// folder). Changes stay in memory until the end of the frame, where
+// FlushInBackground hands the whole table, as text, to the writer thread
+// (FileWriter) and the frame goes on: memory never waits on the disk. A
+// newer table replaces one still waiting to be written. Flush, SaveNow and
+// the destructor wait for the last write. Nothing is written when nothing
+// changed.
 //
 // A write goes to "<file>.tmp" in the same folder, is synced to disk and then
 // renamed over the file, and the folder is synced, so the file always holds
 // the last complete state: a crash leaves either the old file or the new one.
-// A leftover temporary file is never read; it is removed at opening.
+// A leftover temporary file is never read; it is removed at opening, after
+// any write of the file still under way has ended.
+//
+// A failed write is found at the next flush, on the thread that flushes: its
+// changes are pending again and written again from that flush on, and the
+// first failure of a failing spell is logged there.
 //
 // A file whose text is not a store (damaged, or not ours) is reported in the
 // log and renamed to "<file>.damaged-<n>" (the first free n from 1), and the
@@ -51,12 +60,15 @@ public:
     void DeleteAll() override;
 
     bool Flush() override;
-    // Writes the whole store now, changed or not: the proof, before anything is
-    // played, that what is played can be kept. False when it could not be
-    // written or the store runs in memory only; Problem() says why.
+    void FlushInBackground() override;
+    // Writes the whole store now, changed or not, and waits: the proof, before
+    // anything is played, that what is played can be kept. False when it could
+    // not be written or the store runs in memory only; Problem() says why.
     bool SaveNow();
 
-    bool HasPendingChanges() const { return dirty_; }
+    // Changes not yet known to be on disk: unwritten, being written, or whose
+    // write failed.
+    bool HasPendingChanges() const { return dirty_ || lastWrite_.pending() || lastWrite_.failed(); }
     // False when an existing file could not be read whole, or could be
     // neither read nor set aside.
     bool IsPersisting() const { return persisting_; }
@@ -73,13 +85,15 @@ private:
     void Load();
     void SetAside(const std::string& problem);
     void LeaveAsItIs(const std::string& problem);
-    bool Write();
+    FileWrite QueueWrite();
+    void CollectLastWrite();
     void Mark(bool changed) { dirty_ = dirty_ || changed; }
 
     std::filesystem::path file_;
     std::filesystem::path target_;
     KeyValueTable table_;
-    bool dirty_ = false;
+    bool dirty_ = false;  // changed since the table was last handed to be written
+    FileWrite lastWrite_;
     bool persisting_ = true;
     bool lastWriteFailed_ = false;
     std::string problem_;

@@ -30,9 +30,13 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
-    // Makes pending changes durable. Returns false when they could not be
-    // written; they stay pending for the next call.
+    // Makes pending changes durable and waits for them to be. Returns false
+    // when they could not be written; they stay pending for the next call.
     virtual bool Flush() = 0;
+    // Starts making pending changes durable without waiting for the disk; the
+    // frame's end calls it. A write found failed keeps its changes pending for
+    // the next call. A store whose writes never wait simply flushes.
+    virtual void FlushInBackground() { Flush(); }
 };
 
 }  // namespace engine

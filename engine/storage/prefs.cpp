@@ -8,10 +8,12 @@ namespace engine {
 
 namespace {
 
-// The store joins every frame as its StoreFlush system: a frame's changes reach
-// the disk together at its end, so a crash never leaves half of them.
+// The store joins every frame as its StoreFlush system: a frame's changes are
+// handed to be written together at its end, so a crash never leaves half of
+// them, and the frame goes on without waiting for the disk.
 [[maybe_unused]] const bool kFlushJoinsEveryFrame = [] {
-    Scene::AddSystemToEveryScene(FrameStage::StoreFlush, [](double) { Prefs::Save(); });
+    Scene::AddSystemToEveryScene(FrameStage::StoreFlush,
+                                 [](double) { Prefs::Current().FlushInBackground(); });
     return true;
 }();
 

@@ -28,7 +28,8 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes pending changes now; returns false when they could not be written.
+    // Writes pending changes now and waits for the disk, and for any write the
+    // frames handed on before; returns false when they could not be written.
     static bool Save();
 };
 

@@ -90,7 +90,8 @@ std::vector<Image*> EventSystem::RaycastAll(Vector2 screen) const {
 
 bool EventSystem::IsPointerOverUI() const {
     const Vector3 p = Input::pointerPosition();
-    return !RaycastAll({p.x, p.y}).empty();
+    Scene* s = scene();
+    return s && AnyUiHit(*s, {p.x, p.y});
 }
 
 GameObject* EventSystem::HitObject(Vector2 at) const {

@@ -24,6 +24,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class RectTransform : public Component {
 public:
     enum class Axis { Horizontal, Vertical };
@@ -49,15 +51,27 @@ public:
     Rect screenRect() const;
 
 private:
+    friend class UiHitTest;
+
     struct Placement {
         Rect rect;      // screen pixels
         Vector2 scale;  // from own units to pixels
+        Vector2 units;  // the rectangle in its element's own (unscaled) units, for the elements below
+
+        Placement(Rect r, Vector2 s);
     };
-    // One walk up the parents: each level asks its parent once.
+    // What placement asks of one object: its first rect transform and its
+    // first canvas, found in one look at its components.
+    struct Level {
+        const RectTransform* rect = nullptr;
+        const Canvas* canvas = nullptr;
+        explicit Level(const GameObject& object);
+    };
+    static Placement ScreenPlacement(const GameObject& object);
     Placement Place() const;
+    // Where the rectangle an element on `object` is placed in lies.
     static Placement ParentPlacement(const GameObject& object);
-    // A placement's rectangle in its element's own (unscaled) units.
-    static Vector2 OwnUnits(const Placement& placement);
+    Placement PlaceIn(const Placement& parent) const;
     Vector2 SizeIn(Vector2 parentSize) const;
 
     Vector2 anchoredPosition_;

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "app/run_game.hpp"
 #include "engine/core/log.hpp"
@@ -30,25 +30,38 @@ using engine::testing_support::ReadText;
 using engine::testing_support::TempFolder;
 using engine::testing_support::WriteText;
 
+int LevelUnlock(std::string_view storeText) {
+    const auto decoded = engine::key_value_file_format::Decode(storeText);
+    return decoded.table.Get("LevelUnlock", 0);
+}
+
 // What the hook of a child process does; set before the fork, so the child
-// reads it from its own copy of memory.
+// reads it from its own copy of memory. Saves are coalesced, so which of them
+// reach the disk depends on timing: the child itself picks the save to die
+// in, the first that moves the progress on from what the disk holds (the one
+// that records the finished vehicle, the one that matters most), and leaves
+// the texts from before and after it beside the data.
 struct ChildPlan {
-    std::filesystem::path store;    // the store file of the run
-    std::filesystem::path savesTo;  // records each complete save here when set
-    int killAtSave = -1;            // 0-based save at which the child kills itself
+    std::filesystem::path store;  // the store file of the run
+    std::filesystem::path notes;  // "before" and "after" of the chosen save go here
     WriteStep killStep = WriteStep::Write;
     bool killDone = false;
-    int saves = 0;  // saves begun so far
+    bool chosen = false;
 };
 ChildPlan plan;
 
-void OnWriteStep(WriteStep step, bool done) {
-    if (step == WriteStep::Write && !done) ++plan.saves;
-    const int save = plan.saves - 1;
-    if (save == plan.killAtSave && step == plan.killStep && done == plan.killDone)
-        ::kill(::getpid(), SIGKILL);
-    if (!plan.savesTo.empty() && step == WriteStep::SyncFolder && done)
-        WriteText(plan.savesTo / std::to_string(save), ReadText(plan.store));
+void OnWriteStep(WriteStep step, bool done, const std::filesystem::path& file, std::string_view contents) {
+    if (file != plan.store) return;
+    if (step == WriteStep::Write && !done && !plan.chosen) {
+        // Writes are in order, so the file holds the last complete save.
+        const std::string before = ReadText(plan.store);
+        if (LevelUnlock(contents) > LevelUnlock(before)) {
+            plan.chosen = true;
+            WriteText(plan.notes / "before", before);
+            WriteText(plan.notes / "after", std::string(contents));
+        }
+    }
+    if (plan.chosen && step == plan.killStep && done == plan.killDone) ::kill(::getpid(), SIGKILL);
 }
 
 // Plays one vehicle in a child process over `data` and returns how it ended.
@@ -72,11 +85,6 @@ int PlayInAChild(const std::filesystem::path& data) {
     return status;
 }
 
-int LevelUnlock(const std::string& storeText) {
-    const auto decoded = engine::key_value_file_format::Decode(storeText);
-    return decoded.table.Get("LevelUnlock", 0);
-}
-
 struct SavePoint {
     const char* name;
     WriteStep step;
@@ -92,38 +100,19 @@ class KilledDuringASave : public ::testing::TestWithParam<SavePoint> {
 protected:
     std::filesystem::path Data() const { return folder.Path() / "data"; }
     std::filesystem::path Store() const { return Data() / engine::FileKeyValueStore::kDefaultFileName; }
-
-    // The saves of a first vehicle played to its end, in order. The game is
-    // deterministic, so a later run over a fresh folder makes the same ones.
-    std::vector<std::string> RecordSaves() {
-        const std::filesystem::path saves = folder.Path() / "saves";
-        std::filesystem::create_directories(saves);
-        plan = ChildPlan{Store(), saves};
-        const int status = PlayInAChild(Data());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-        std::vector<std::string> recorded;
-        for (int i = 0; std::filesystem::exists(saves / std::to_string(i)); ++i)
-            recorded.push_back(ReadText(saves / std::to_string(i)));
-        std::filesystem::remove_all(Data());
-        return recorded;
-    }
+    std::filesystem::path Notes() const { return folder.Path() / "notes"; }
 
     TempFolder folder;
 };
 
 TEST_P(KilledDuringASave, LeavesTheOldOrTheNewWholeStoreAndProgressNeverGoesBack) {
-    const std::vector<std::string> saves = RecordSaves();
-    // The save that records the finished vehicle, the one that matters most.
-    std::size_t progress = 1;
-    while (progress < saves.size() && LevelUnlock(saves[progress]) == LevelUnlock(saves[progress - 1]))
-        ++progress;
-    ASSERT_LT(progress, saves.size()) << "no save moved the progress on among " << saves.size();
-
-    plan = ChildPlan{Store(), {}, static_cast<int>(progress), GetParam().step, GetParam().done};
+    std::filesystem::create_directories(Notes());
+    plan = ChildPlan{Store(), Notes(), GetParam().step, GetParam().done};
     const int status = PlayInAChild(Data());
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    ASSERT_TRUE(std::filesystem::exists(Notes() / "after")) << "no save moved the progress on";
 
-    const std::string& expected = saves[GetParam().newStoreExpected ? progress : progress - 1];
+    const std::string expected = ReadText(Notes() / (GetParam().newStoreExpected ? "after" : "before"));
     EXPECT_EQ(ReadText(Store()), expected);
     {
         engine::LogCapture log;

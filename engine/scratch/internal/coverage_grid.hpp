@@ -34,8 +34,9 @@ public:
     std::int64_t Paint(Vector2 from, Vector2 to, float radius, bool workedOff);
 
 private:
-    // Spare bytes after the last row, so a row's count may read whole blocks.
-    static constexpr std::size_t kPadding = 16;
+    // Spare bytes after the last row, so a run's last cells may be read and
+    // written back as two whole 16-byte blocks.
+    static constexpr std::size_t kPadding = 32;
 
     int width_ = 0;
     int height_ = 0;

@@ -19,6 +19,9 @@ class Image;
 class Scene;
 
 std::vector<Image*> RaycastUi(Scene& scene, Vector2 screen);
+// Whether RaycastUi would hit anything; the per-frame pointer-over-UI test,
+// so it stops at the first candidate and allocates nothing.
+bool AnyUiHit(Scene& scene, Vector2 screen);
 
 // The object of the first collider the scene's raycasters see at the screen
 // point (see collider_raycaster.hpp); none without a hit. The scene must be the

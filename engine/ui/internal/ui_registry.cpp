@@ -37,12 +37,9 @@ UiRegistry* UiRegistry::Of(const Scene& scene) {
     return scene.FindModule<UiRegistry>();
 }
 
-std::vector<Image*> UiRegistry::images() {
+const std::vector<Ref<Image>>& UiRegistry::images() {
     std::erase_if(images_, [](const Ref<Image>& r) { return !r; });
-    std::vector<Image*> out;
-    out.reserve(images_.size());
-    for (const auto& r : images_) out.push_back(r.get());
-    return out;
+    return images_;
 }
 
 EventSystem* UiRegistry::currentEventSystem() {

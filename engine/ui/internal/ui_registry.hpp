@@ -22,8 +22,9 @@ public:
     static bool Enlist(ColliderRaycaster& raycaster);
 
     static UiRegistry* Of(const Scene& scene);
-    // Live images in the order they were first enabled.
-    std::vector<Image*> images();
+    // Live images in the order they were first enabled, valid until the next
+    // image is enlisted.
+    const std::vector<Ref<Image>>& images();
     // The first active and enabled event system, if any.
     EventSystem* currentEventSystem();
     // Live raycasters in the order they were made, whatever order they were enabled in.

@@ -182,6 +182,85 @@ struct Counter {
     int value = 0;
 };
 
+// The frame's passes skip a component whose class leaves a step at its empty
+// default; however a class declares its step, the step runs.
+struct StepCounts {
+    int updates = 0, afterFrames = 0;
+};
+class PublicSteps : public engine::Component {
+public:
+    explicit PublicSteps(StepCounts& counts) : counts_(counts) {}
+    void OnUpdate() override { ++counts_.updates; }
+    void OnAfterFrame() override { ++counts_.afterFrames; }
+
+protected:
+    StepCounts& counts_;
+};
+class ProtectedSteps : public engine::Component {
+public:
+    explicit ProtectedSteps(StepCounts& counts) : counts_(counts) {}
+
+protected:
+    void OnUpdate() override { ++counts_.updates; }
+    void OnAfterFrame() override { ++counts_.afterFrames; }
+    StepCounts& counts_;
+};
+class PrivateSteps : public engine::Component {
+public:
+    explicit PrivateSteps(StepCounts& counts) : counts_(counts) {}
+
+private:
+    void OnUpdate() override { ++counts_.updates; }
+    void OnAfterFrame() override { ++counts_.afterFrames; }
+    StepCounts& counts_;
+};
+class InheritsProtectedSteps : public ProtectedSteps {
+    using ProtectedSteps::ProtectedSteps;
+};
+class InheritsPrivateSteps final : public PrivateSteps {
+public:
+    using PrivateSteps::PrivateSteps;
+};
+template <class Base>
+class StepsThroughATemplate : public Base {
+public:
+    using Base::Base;
+};
+// Declares only the per-frame step; its after-frame step stays the default.
+class UpdateOnly : public engine::Component {
+public:
+    explicit UpdateOnly(StepCounts& counts) : counts_(counts) {}
+
+protected:
+    void OnUpdate() override { ++counts_.updates; }
+    StepCounts& counts_;
+};
+
+template <class C>
+StepCounts CountSteps(int frames) {
+    StepCounts counts;
+    Scene scene;
+    scene.CreateObject().AddComponent<C>(counts);
+    for (int i = 0; i < frames; ++i) scene.Step(kFrame);
+    return counts;
+}
+
+TEST(Frame, EveryWayAClassDeclaresItsStepsRunsThem) {
+    auto expectBoth = [](StepCounts c, const char* name) {
+        EXPECT_EQ(c.updates, 3) << name;
+        EXPECT_EQ(c.afterFrames, 3) << name;
+    };
+    expectBoth(CountSteps<PublicSteps>(3), "public");
+    expectBoth(CountSteps<ProtectedSteps>(3), "protected");
+    expectBoth(CountSteps<PrivateSteps>(3), "private");
+    expectBoth(CountSteps<InheritsProtectedSteps>(3), "inherited protected");
+    expectBoth(CountSteps<InheritsPrivateSteps>(3), "inherited private, final");
+    expectBoth(CountSteps<StepsThroughATemplate<ProtectedSteps>>(3), "through a template");
+    const StepCounts updateOnly = CountSteps<UpdateOnly>(3);
+    EXPECT_EQ(updateOnly.updates, 3);
+    EXPECT_EQ(updateOnly.afterFrames, 0);
+}
+
 TEST(Frame, ModulesAreMadeOncePerScene) {
     Scene scene;
     EXPECT_EQ(scene.FindModule<Counter>(), nullptr);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/random/random_generator.hpp"
 #include "engine/scratch/internal/coverage_grid.hpp"
@@ -87,6 +89,40 @@ TEST(BrushStamp, FarAwayEndpointsArePaintedOnlyWhereTheyCrossTheGrid) {
     grid.Paint({-1e9f, 16.3f}, {1e9f, 16.3f}, 1.0f, true);
     EXPECT_EQ(grid.workedOffCount(), 2 * 32);  // rows 15 and 16, whole width
     EXPECT_EQ(Recount(grid), grid.workedOffCount());
+}
+
+// A stamp works the pixels of its row spans, no more and no fewer: in each row
+// the centres from the disc's left to its right edge at the row's centre line,
+// the edges as the double-precision root gives them. Runs of every length,
+// short and past 32 pixels, at every edge, the last row of the grid included.
+TEST(BrushStamp, WorksExactlyThePixelsOfItsRowSpans) {
+    engine::RandomGenerator rng(31);
+    for (const auto& [width, height] : {std::pair{97, 61}, std::pair{33, 200}, std::pair{256, 7}}) {
+        CoverageGrid grid(width, height);
+        std::vector<bool> expected(static_cast<std::size_t>(width) * height, false);
+        for (int stamp = 0; stamp < 400; ++stamp) {
+            const Vector2 at(rng.Range(-20.0f, width + 20.0f), rng.Range(-20.0f, height + 20.0f));
+            const float radius = stamp % 10 == 0 ? rng.Range(20.0f, 70.0f) : rng.Range(0.3f, 20.0f);
+            const bool erase = rng.Range(0, 3) != 0;
+            grid.Paint(at, at, radius, erase);
+            for (int y = 0; y < height; ++y) {
+                const double dy = y + 0.5 - at.y, h2 = double(radius) * radius - dy * dy;
+                if (h2 < 0) continue;
+                const double h = std::sqrt(h2);
+                for (int x = 0; x < width; ++x)
+                    if (at.x - h <= x + 0.5 && x + 0.5 <= at.x + h) expected[y * width + x] = erase;
+            }
+            int wrong = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (grid.IsWorkedOff(x, y) != expected[y * width + x] && ++wrong <= 3)
+                        ADD_FAILURE()
+                            << "pixel (" << x << ", " << y << ") of a " << width << " x " << height
+                            << " grid after a stamp at (" << at.x << ", " << at.y << ") of " << radius;
+            ASSERT_EQ(wrong, 0);
+            ASSERT_EQ(grid.workedOffCount(), Recount(grid));
+        }
+    }
 }
 
 // Random strokes over a mask, switching between erase and restore, must keep

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/random/random_generator.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
 namespace {
 
 using engine::Image;
+using engine::RectTransform;
 using engine::Vector2;
 
 class PointerOverUi : public ::testing::Test, protected enginetest::UiScene {
@@ -85,6 +91,73 @@ TEST_F(PointerOverUi, ADisabledTopTargetLetsTheOneBeneathAnswer) {
 TEST_F(PointerOverUi, NoEventSystemMeansNoEventSystemToAsk) {
     engine::DestroyImmediate(events.gameObject());
     EXPECT_EQ(engine::EventSystem::current(), nullptr);
+}
+
+// The hit test places each parent once for all the images below it; it must
+// answer as each image placed on its own does (its nearest canvas, its
+// rectangle, the groups above), on trees with shared parents, canvases nested
+// and on objects with no rectangle, objects with no rectangle between, and a
+// chain deeper than any screen.
+TEST_F(PointerOverUi, HitsAreThoseOfEachImagePlacedOnItsOwn) {
+    engine::RandomGenerator rng(77);
+    std::vector<engine::GameObject*> nodes;
+    for (int c = 0; c < 3; ++c) nodes.push_back(&Canvas("canvas" + std::to_string(c), c - 1));
+    std::vector<Image*> images;
+    for (int i = 0; i < 120; ++i) {
+        engine::GameObject& o =
+            nodes[rng.Range(0, static_cast<int>(nodes.size()))]->CreateChild("n" + std::to_string(i));
+        nodes.push_back(&o);
+        const int kind = rng.Range(0, 10);
+        if (kind <= 1) {
+            // No rectangle: its children are placed past it, but a canvas on
+            // it is still theirs.
+            if (rng.Range(0, 2) == 0) o.AddComponent<engine::Canvas>().SetEnabled(rng.Range(0, 3) != 0);
+            continue;
+        }
+        auto& rect = o.AddComponent<RectTransform>();
+        rect.SetAnchorMin({rng.Range(0.0f, 0.5f), rng.Range(0.0f, 0.5f)});
+        rect.SetAnchorMax({rng.Range(0.5f, 1.0f), rng.Range(0.5f, 1.0f)});
+        rect.SetPivot({rng.Range(0.0f, 1.0f), rng.Range(0.0f, 1.0f)});
+        rect.SetSizeDelta({rng.Range(-200.0f, 300.0f), rng.Range(-200.0f, 300.0f)});
+        rect.SetAnchoredPosition({rng.Range(-150.0f, 150.0f), rng.Range(-150.0f, 150.0f)});
+        o.transform().SetLocalScale({rng.Range(0.5f, 1.5f), rng.Range(-1.5f, 1.5f), 1.0f});
+        // A switched-off canvas keeps everything that belongs to it from the pointer.
+        if (kind == 2) o.AddComponent<engine::Canvas>().SetEnabled(rng.Range(0, 3) != 0);
+        if (kind == 3) o.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(rng.Range(0, 2) == 0);
+        if (kind >= 4) images.push_back(&o.AddComponent<Image>());
+        if (kind == 9) o.SetActive(false);
+    }
+    engine::GameObject* deep = nodes.back();
+    for (int i = 0; i < 40; ++i) {
+        deep = &deep->CreateChild("deep" + std::to_string(i));
+        deep->AddComponent<RectTransform>().SetSizeDelta({990.0f, 990.0f});
+    }
+    images.push_back(&deep->AddComponent<Image>());
+
+    auto catches = [](Image* image, Vector2 at) {
+        const engine::GameObject& o = image->gameObject();
+        const auto* canvas = o.GetComponentInParent<engine::Canvas>();
+        if (!image->isActiveAndEnabled() || !canvas || !canvas->isActiveAndEnabled()) return false;
+        if (!image->GetComponent<RectTransform>()->screenRect().Contains(at)) return false;
+        for (const engine::GameObject* p = &o; p; p = p->parent())
+            for (const auto* g : p->GetComponents<engine::CanvasGroup>())
+                if (g->isActiveAndEnabled() && !g->blocksRaycasts()) return false;
+        return true;
+    };
+    int hits = 0;
+    for (int i = 0; i < 200; ++i) {
+        const Vector2 at{rng.Range(0.0f, 1000.0f), rng.Range(0.0f, 1000.0f)};
+        std::vector<Image*> found = events.RaycastAll(at);
+        std::vector<Image*> expected;
+        for (Image* image : images)
+            if (catches(image, at)) expected.push_back(image);
+        std::sort(found.begin(), found.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(found, expected) << "at " << at.x << ", " << at.y;
+        EXPECT_EQ(OverAt(at), !expected.empty());
+        hits += static_cast<int>(expected.size());
+    }
+    EXPECT_GT(hits, 200) << "the points should hit something most of the time";
 }
 
 TEST_F(PointerOverUi, FollowsThePrimaryTouch) {
