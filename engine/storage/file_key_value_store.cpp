@@ -12,18 +12,17 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/atomic_file_write.hpp"
+#include "engine/storage/damaged_name.hpp"
 #include "engine/storage/key_value_file_format.hpp"
 
 namespace engine {
 namespace {
 
 std::filesystem::path FirstFreeAsideName(const std::filesystem::path& file) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path candidate = file;
-        candidate += ".damaged-" + std::to_string(n);
+    return FirstFreeDamagedName(file.string(), [](const std::string& candidate) {
         std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
-    }
+        return std::filesystem::exists(std::filesystem::symlink_status(candidate, ec));
+    });
 }
 
 std::string TooLarge(std::uintmax_t most) {
