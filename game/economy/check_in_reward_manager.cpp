@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/platform/wall_clock.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/core/eventon.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/xml_prefs.hpp"
 #include "game/economy/saturate.hpp"
 
@@ -26,10 +26,7 @@ CheckInRewardData FreshRecord() {
 }  // namespace
 
 CheckInRewardManager* CheckInRewardManager::Instance() {
-    if (CheckInRewardManager* cached = mInstance.get()) return cached;
-    engine::Scene* scene = engine::Scene::Current();
-    mInstance = scene ? scene->FindFirst<CheckInRewardManager>() : nullptr;
-    return mInstance.get();
+    return FindManager(mInstance);
 }
 
 void CheckInRewardManager::Init() {

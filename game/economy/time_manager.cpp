@@ -1,14 +1,11 @@
 #include "game/economy/time_manager.hpp"
 
-#include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/wall_clock.hpp"
+#include "game/core/singleton.hpp"
 
 TimeManager* TimeManager::Instance() {
-    if (TimeManager* cached = mInstance.get()) return cached;
-    engine::Scene* scene = engine::Scene::Current();
-    mInstance = scene ? scene->FindFirst<TimeManager>() : nullptr;
-    return mInstance.get();
+    return FindManager(mInstance);
 }
 
 void TimeManager::Scale(float value) {
