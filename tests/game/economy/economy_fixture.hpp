@@ -12,7 +12,11 @@
 #include "engine/platform/wall_clock.hpp"
 #include "engine/storage/memory_key_value_store.hpp"
 #include "engine/storage/prefs.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
 #include "game/core/eventon.hpp"
+#include "game/economy/fortune_manager.hpp"
+#include "game/economy/spin_controller.hpp"
 
 namespace economy_test {
 
@@ -49,6 +53,50 @@ protected:
     std::vector<bool> notices;
     engine::Connection heard =
         Eventon<bool>::EventStatic.AddCallable([this](bool notice) { notices.push_back(notice); });
+};
+
+// A fortune manager with one entry per rate, and, with `slots` of 0 or more,
+// a wheel of that many slots one unit apart along x, its marker, texts and
+// buttons. Both are switched on once set up, as a template would have them.
+struct Wheel {
+    Wheel(engine::Scene& scene, std::vector<float> rates, int slots) {
+        auto& managerObject = scene.CreateObject("FortuneManager");
+        managerObject.SetActive(false);
+        manager = &managerObject.AddComponent<FortuneManager>();
+        for (float rate : rates) manager->rewards.push_back({{}, rate, 10});
+        managerObject.SetActive(true);
+        if (slots < 0) return;
+        auto& wheel = scene.CreateObject("Wheel");
+        wheel.SetActive(false);
+        spin = &wheel.AddComponent<SpinController>();
+        auto& container = wheel.CreateChild("Slots");
+        container.transform().SetPosition({0.0f, 2.0f, 0.0f});
+        for (int i = 0; i < slots; ++i)
+            container.CreateChild("Slot" + std::to_string(i))
+                .transform()
+                .SetLocalPosition({1.0f * i, 0.0f, 0.0f});
+        spin->container = &container;
+        marker = &wheel.CreateChild("Marker");
+        spin->slotBoder = marker;
+        spin->txtCurrentPlayTurn = turns = &wheel.CreateChild("Turns").AddComponent<engine::Text>();
+        spin->txtResetTime = reset = &wheel.CreateChild("Reset").AddComponent<engine::Text>();
+        spin->btnStart = start = &wheel.CreateChild("Start").AddComponent<engine::Button>();
+        spin->btnMoreTurn = more = &wheel.CreateChild("More").AddComponent<engine::Button>();
+        spin->btnClose = close = &wheel.CreateChild("Close").AddComponent<engine::Button>();
+        wheel.SetActive(true);
+    }
+
+    // Where slot `i` lies in the world.
+    static engine::Vector3 SlotAt(int i) { return {1.0f * i, 2.0f, 0.0f}; }
+
+    FortuneManager* manager = nullptr;
+    SpinController* spin = nullptr;
+    engine::GameObject* marker = nullptr;
+    engine::Text* turns = nullptr;
+    engine::Text* reset = nullptr;
+    engine::Button* start = nullptr;
+    engine::Button* more = nullptr;
+    engine::Button* close = nullptr;
 };
 
 }  // namespace economy_test
