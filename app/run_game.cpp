@@ -17,6 +17,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/app_settings.hpp"
+#include "engine/platform/wall_clock.hpp"
 #include "engine/storage/file_key_value_store.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/level/level_manager.hpp"
@@ -133,6 +134,10 @@ int RunGame(const Options& options, std::vector<DemoVehicle> table, std::ostream
         return kExitDataFolder;
     }
     engine::AppSettings::SetPersistentDataPath(folder.string());
+    if (options.clock) {
+        engine::WallClock::Set(options.clock->ToInstant());
+        engine::WallClock::SetLocalOffsetMinutes(options.clock->OffsetMinutes());
+    }
 
     std::unique_ptr<engine::FileKeyValueStore> store;
     {
