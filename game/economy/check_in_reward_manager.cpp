@@ -26,7 +26,7 @@ CheckInRewardData FreshRecord() {
 }  // namespace
 
 CheckInRewardManager* CheckInRewardManager::Instance() {
-    return FindManager(mInstance);
+    return FindSceneManager(mInstance);
 }
 
 void CheckInRewardManager::Init() {

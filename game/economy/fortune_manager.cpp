@@ -12,7 +12,7 @@
 #include "game/economy/saturate.hpp"
 
 FortuneManager* FortuneManager::Instance() {
-    return FindManager(mInstance);
+    return FindSceneManager(mInstance);
 }
 
 void FortuneManager::Init() {

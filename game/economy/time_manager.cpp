@@ -5,7 +5,7 @@
 #include "game/core/singleton.hpp"
 
 TimeManager* TimeManager::Instance() {
-    return FindManager(mInstance);
+    return FindSceneManager(mInstance);
 }
 
 void TimeManager::Scale(float value) {

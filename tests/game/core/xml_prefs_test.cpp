@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/storage/memory_key_value_store.hpp"
 #include "engine/storage/prefs.hpp"
+#include "tests/game/support/stored_records.hpp"
 
 namespace {
 
@@ -16,19 +17,9 @@ using engine::LogCapture;
 using engine::LogLevel;
 using engine::Prefs;
 
-// Constructor defaults that differ from zero, so a fresh record shows itself.
-struct Crate {
-    int count = 3;
-    bool open = true;
-
-    static constexpr std::string_view kRecordName = "Crate";
-    template <class V>
-    void Describe(V& v) {
-        v("count", count);
-        v("open", open);
-    }
-    bool operator==(const Crate&) const = default;
-};
+using stored_records::Answer;
+using stored_records::Crate;
+using stored_records::Expected;
 
 class XmlPrefsTest : public testing::Test {
 protected:
@@ -42,8 +33,6 @@ protected:
                std::string(what);
     }
 };
-
-enum class Answer { Fresh, Stored, None };
 
 struct StateCase {
     const char* name;
@@ -78,17 +67,7 @@ TEST_P(XmlPrefsStates, AnswerKeysStoreAndLog) {
 
     const std::optional<Crate> read = XmlPrefs::Get<Crate>(key);
 
-    switch (c.answer) {
-        case Answer::Fresh:
-            EXPECT_EQ(read, Crate{});
-            break;
-        case Answer::Stored:
-            EXPECT_EQ(read, (Crate{5, false}));
-            break;
-        case Answer::None:
-            EXPECT_EQ(read, std::nullopt);
-            break;
-    }
+    EXPECT_EQ(read, Expected(c.answer));
     EXPECT_EQ(Entry(key), c.leftUnderKey);
     EXPECT_EQ(Entry(key + ".damaged-1"), c.leftAside);
     if (c.warning) {
