@@ -8,7 +8,7 @@
 #include "game/core/eventon.hpp"
 #include "game/core/singleton.hpp"
 #include "game/core/xml_prefs.hpp"
-#include "game/economy/saturate.hpp"
+#include "game/economy/saturating.hpp"
 
 namespace {
 
@@ -48,7 +48,7 @@ void CheckInRewardManager::UpDay(int value, bool isLoop) {
     if (!data) return;
     const TimeOfYear today = Today();
     if (!(data->time < today)) return;
-    data->day = Saturate::Add(data->day, value);
+    data->day = AddSaturated(data->day, value);
     if (data->day >= maxDay) {
         if (!isLoop) return;
         data->day = 1;

@@ -8,7 +8,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/core/extension.hpp"
 #include "game/core/vibrate_manager.hpp"
-#include "game/economy/saturate.hpp"
+#include "game/economy/saturating.hpp"
 
 namespace {
 
@@ -138,6 +138,6 @@ void CollecttingPool::Arrive(engine::GameObject& coin, Flight& flight) {
     coin.SetActive(false);
     if (VibrateManager* vibrate = VibrateManager::Instance()) vibrate->VibrateCollect();
     if (!isSetCoin) return;
-    _c = Saturate::Add(_c, 1);
+    _c = AddSaturated(_c, 1);
     if (++flight.arrived == flight.flying && flight.callback) flight.callback();
 }

@@ -9,7 +9,7 @@
 #include "game/core/eventon.hpp"
 #include "game/core/singleton.hpp"
 #include "game/core/xml_prefs.hpp"
-#include "game/economy/saturate.hpp"
+#include "game/economy/saturating.hpp"
 
 FortuneManager* FortuneManager::Instance() {
     return FindSceneManager(mInstance);
@@ -54,13 +54,13 @@ engine::Sequence FortuneManager::Cooldown(float time) {
 
 void FortuneManager::AddTurn(int value) {
     if (!data) return;
-    data->turn = Saturate::Add(data->turn, value);
+    data->turn = AddSaturated(data->turn, value);
     Save();
 }
 
 void FortuneManager::PayTurn(int value) {
     if (!data) return;
-    data->turn = Saturate::Subtract(data->turn, value);
+    data->turn = AddSaturated(data->turn, -static_cast<long long>(value));
     if (data->turn <= 0) data->second = resetMinute * 60.0f;
     Save();
 }

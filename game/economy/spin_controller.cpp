@@ -9,7 +9,7 @@
 #include "engine/storage/prefs.hpp"
 #include "game/core/xml_prefs.hpp"
 #include "game/economy/fortune_manager.hpp"
-#include "game/economy/saturate.hpp"
+#include "game/economy/saturating.hpp"
 
 namespace {
 
@@ -72,7 +72,7 @@ void SpinController::Display() {
     const FortunesData data = manager->GetData();
     if (data.turn > 0 && !IsSpinning()) SetInteractable(btnStart, true);
     SetInteractable(btnMoreTurn, data.turn <= 0);
-    const int seconds = Saturate::WholePart(data.second);
+    const int seconds = WholeSaturated(data.second);
     SetText(txtResetTime, data.second > 0.0f ? "Reset Minute \n" + std::to_string(seconds / 60) + ":" +
                                                    std::to_string(seconds % 60)
                                              : "");
@@ -93,8 +93,8 @@ void SpinController::StartSpin() {
     currentPoint = 0;
     currentUpdateTime = updateTime;
     manager->FindReward();
-    const int rounds = std::max(
-        0, engine::Random::Range(Saturate::WholePart(varianceRound.x), Saturate::WholePart(varianceRound.y)));
+    const int rounds =
+        std::max(0, engine::Random::Range(WholeSaturated(varianceRound.x), WholeSaturated(varianceRound.y)));
     // Wide bounds would take the step count past the range of int; such a
     // spin never ends in practice either way.
     const std::int64_t steps = static_cast<std::int64_t>(manager->GetNowIndex()) + minPoint +

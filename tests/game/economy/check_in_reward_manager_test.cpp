@@ -168,13 +168,13 @@ TEST_F(CheckIn, EachLaunchAdvancesTheDayOnceWhenTheDateHasMovedOn) {
     for (const Day& d : days) {
         SCOPED_TRACE(d.name);
         store.DeleteAll();
-        notices.clear();
+        heard.items.clear();
         if (d.stored) XmlPrefs::Set(kKey, *d.stored);
         Today(d.today.year, d.today.month, d.today.day);
         CheckInRewardManager& manager = Launch(d.maxDay);
         d.calls(manager);
         ExpectRecord(manager.GetData(), d.after);
-        EXPECT_EQ(notices.size(), static_cast<std::size_t>(d.notices));
+        EXPECT_EQ(heard.items.size(), static_cast<std::size_t>(d.notices));
         const auto stored = Stored();
         ASSERT_EQ(stored.has_value(), d.storedAfter.has_value());
         if (stored) ExpectRecord(*stored, *d.storedAfter);
@@ -205,7 +205,7 @@ TEST_F(CheckIn, AnEntryTakenIsTakenWhateverTheOrderAndIsNeverGrantedTwice) {
     EXPECT_TRUE(manager.IsRewarded(3)) << "taken first, out of order";
     manager.Reward(3);
     EXPECT_EQ(manager.GetData().checkeds, std::vector<int>{3});
-    EXPECT_EQ(notices, std::vector<bool>{true});
+    EXPECT_EQ(heard.items, std::vector<bool>{true});
     for (int i : {0, 1, 2}) manager.Reward(i);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(manager.IsRewarded(i), i <= 3) << i;
     EXPECT_EQ(Launch().IsRewarded(3), true) << "read back at the next launch";
@@ -222,7 +222,7 @@ TEST_F(CheckIn, AnIndexOutOfTheCalendarIsRefusedWithAWarning) {
         EXPECT_EQ(manager.GetReward(index), nullptr);
         EXPECT_EQ(log.Count("no entry " + std::to_string(index)), 3) << "one warning per call";
     }
-    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(heard.items.empty());
     EXPECT_FALSE(store.HasKey(kKey));
 }
 
@@ -243,7 +243,7 @@ TEST_F(CheckIn, AnotherRecordsTextLeavesTheManagerWithoutOne) {
     manager.Reward(0);
     EXPECT_FALSE(manager.IsRewarded(0));
     ExpectRecord(manager.GetData(), Record(0, {5, 3, 2026}));
-    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(heard.items.empty());
     EXPECT_EQ(store.GetString(kKey), before) << "what was stored is left as it is";
 }
 

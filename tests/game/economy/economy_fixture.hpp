@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/connection.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/date_time.hpp"
 #include "engine/platform/wall_clock.hpp"
@@ -14,9 +13,9 @@
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/eventon.hpp"
 #include "game/economy/fortune_manager.hpp"
 #include "game/economy/spin_controller.hpp"
+#include "tests/game/economy/heard.hpp"
 
 namespace economy_test {
 
@@ -50,9 +49,7 @@ protected:
     engine::MemoryKeyValueStore store;
     engine::ScopedPrefs prefs{store};
     std::unique_ptr<engine::Scene> scene;
-    std::vector<bool> notices;
-    engine::Connection heard =
-        Eventon<bool>::EventStatic.AddCallable([this](bool notice) { notices.push_back(notice); });
+    Heard<bool> heard;
 };
 
 // A fortune manager with one entry per rate, and, with `slots` of 0 or more,

@@ -59,7 +59,7 @@ TEST_F(Fortune, ThePaidLastTurnStartsOneCountdownThatGivesTheTurnsBack) {
     engine::Time::SetTimeScale(0.0f);
     scene->Step(1.0 / 64);
     for (int i = 0; i < 5; ++i) w.manager->Reward();
-    EXPECT_EQ(notices, std::vector<bool>(5, false));
+    EXPECT_EQ(heard.items, std::vector<bool>(5, false));
     EXPECT_EQ(Stored().second, 300.0f);
 
     std::vector<std::string> shown;
@@ -80,7 +80,7 @@ TEST_F(Fortune, ThePaidLastTurnStartsOneCountdownThatGivesTheTurnsBack) {
         EXPECT_NEAR(shownAt[i] - shownAt[i - 1], 1.0, 1e-9) << "tick " << i;
     EXPECT_EQ(w.manager->GetData().turn, 5);
     EXPECT_EQ(w.manager->GetData().second, 0.0f);
-    EXPECT_EQ(notices.back(), true) << "the reset is announced";
+    EXPECT_EQ(heard.items.back(), true) << "the reset is announced";
     EXPECT_EQ(scene->clock().time, 0.0) << "no game time passed";
 }
 
@@ -103,15 +103,15 @@ TEST_F(Fortune, AResetDuringTheCountdownEndsIt) {
     Wheel& w = Launch({1, 1}, 2);
     for (int i = 0; i < 5; ++i) w.manager->Reward();
     Run(10.5);
-    notices.clear();
+    heard.items.clear();
     w.spin->ShowAdVideoReward();
     EXPECT_EQ(w.manager->GetData().turn, 5);
     EXPECT_EQ(w.manager->GetData().second, 0.0f);
-    EXPECT_EQ(notices, std::vector<bool>{true});
+    EXPECT_EQ(heard.items, std::vector<bool>{true});
     w.manager->Reward();
     Run(3.0);
     EXPECT_EQ(w.manager->GetData().turn, 4) << "the ended countdown gives nothing more";
-    EXPECT_EQ(notices, (std::vector<bool>{true, false}));
+    EXPECT_EQ(heard.items, (std::vector<bool>{true, false}));
     EXPECT_EQ(w.reset->text(), "");
     for (int i = 0; i < 4; ++i) w.manager->Reward();
     Run(1.5);
@@ -161,7 +161,7 @@ TEST_F(Fortune, AnotherRecordsTextLeavesTheWheelWithoutOne) {
     Run(2.0);
     EXPECT_EQ(manager.GetData().turn, 0);
     EXPECT_EQ(manager.GetData().second, 0.0f);
-    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(heard.items.empty());
     EXPECT_EQ(store.GetString(kKey), before);
 }
 
@@ -201,8 +201,8 @@ TEST_F(Fortune, TheDrawGoesToTheEntryOfTheFirstLargestDraw) {
             ++wins[static_cast<std::size_t>(manager.GetNowIndex())];
         }
         EXPECT_EQ(wins, c.wins);
-        EXPECT_EQ(notices.size(), static_cast<std::size_t>(kSeeds));
-        notices.clear();
+        EXPECT_EQ(heard.items.size(), static_cast<std::size_t>(kSeeds));
+        heard.items.clear();
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(Fortune, WithoutEntriesNothingIsDrawn) {
     FortuneManager& manager = *Launch({}).manager;
     manager.FindReward();
     EXPECT_EQ(manager.GetNowIndex(), 0);
-    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(heard.items.empty());
 }
 
 TEST_F(Fortune, GetPercentAnswersTheRateOrZeroOutOfRange) {

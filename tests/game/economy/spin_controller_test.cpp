@@ -114,7 +114,7 @@ TEST_F(Spin, TheMarkerStepsWithGrowingPausesAndStopsOnTheDrawnSlot) {
         EXPECT_EQ((engine::Vector3{stored->xPosition, stored->yPosition, stored->zPosition}),
                   Wheel::SlotAt(c.index));
         EXPECT_EQ(w.manager->GetData().turn, turns - 1);
-        EXPECT_EQ(notices.back(), false) << "the finished spin is paid";
+        EXPECT_EQ(heard.items.back(), false) << "the finished spin is paid";
         EXPECT_TRUE(w.start->interactable()) << "turns remain";
     }
 }
@@ -140,7 +140,7 @@ TEST_F(Spin, ClosingTheWheelMidSpinEndsItWithNothingPaid) {
     Run(20.0, 1.0 / 64);
     EXPECT_EQ(w.manager->GetData().turn, 5);
     EXPECT_FALSE(store.HasKey(kMarkerKey));
-    EXPECT_EQ(notices, std::vector<bool>{true}) << "only the draw";
+    EXPECT_EQ(heard.items, std::vector<bool>{true}) << "only the draw";
     w.spin->gameObject().SetActive(true);
     EXPECT_TRUE(w.start->interactable());
     w.spin->StartSpin();
@@ -165,14 +165,14 @@ TEST_F(Spin, AWheelThatCannotStopOnEveryEntryRefusesToSpin) {
         Run(2.0, 1.0 / 64);
         EXPECT_EQ(w.manager->GetData().turn, 5);
         EXPECT_EQ(w.marker->transform().position(), before);
-        EXPECT_TRUE(notices.empty());
+        EXPECT_TRUE(heard.items.empty());
     }
 }
 
 TEST_F(Spin, WithoutTurnsOrWithoutAManagerNothingSpins) {
     Wheel& w = Launch(8);
     for (int i = 0; i < 5; ++i) w.manager->Reward();
-    notices.clear();
+    heard.items.clear();
     scene->Step(kFrame);
     EXPECT_TRUE(w.more->interactable());
     w.spin->StartSpin();
@@ -180,7 +180,7 @@ TEST_F(Spin, WithoutTurnsOrWithoutAManagerNothingSpins) {
     engine::DestroyImmediate(w.manager->gameObject());
     w.spin->StartSpin();
     EXPECT_FALSE(w.spin->IsSpinning());
-    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(heard.items.empty());
 }
 
 TEST_F(Spin, TheButtonsFollowTheTurns) {
