@@ -13,7 +13,7 @@
 #include "engine/serial/xml_record.hpp"
 #include "engine/storage/memory_key_value_store.hpp"
 #include "engine/storage/prefs.hpp"
-#include "tests/game/economy/heard.hpp"
+#include "tests/game/economy/economy_support.hpp"
 
 // Readable failures: the records as their stored form shows them.
 void PrintTo(const QuestRewardEvent& event, std::ostream* out) {
@@ -30,15 +30,6 @@ using engine::LogLevel;
 using engine::Prefs;
 constexpr QuestKind A = QuestKind::QuestA;
 constexpr QuestKind B = QuestKind::QuestB;
-
-QuestBase Base(QuestKind kind, int first, int raise, int rewardFirst, int rewardRaise) {
-    QuestBase base;
-    base.kind = kind;
-    base.first = first;
-    base.raise = raise;
-    base.reward = {RewardKind::RewardA, rewardFirst, rewardRaise};
-    return base;
-}
 
 struct Step {
     enum { Collect, Reward } op;
@@ -99,7 +90,7 @@ TEST_P(QuestCases, AnnouncementsStoredRecordAndDone) {
 }
 
 using Saveds = std::vector<QuestSaved>;
-const QuestBase kB10 = Base(B, 10, 5, 100, 50);
+const QuestBase kB10 = Quest(B, 10, 5, 100, 50);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuestCases,
@@ -120,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                               false,
                               true},
                     QuestCase{"ProgressCountsForTheQuestsOfItsKindOnly",
-                              {Base(A, 1, 1, 10, 0), Base(B, 1, 1, 20, 0)},
+                              {Quest(A, 1, 1, 10, 0), Quest(B, 1, 1, 20, 0)},
                               {},
                               {{Step::Collect, B, 1}},
                               {},
@@ -128,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                               false,
                               true},
                     QuestCase{"QuestsOfOneKindAllCollectAndEachFinishedOneIsPaidInOrder",
-                              {Base(A, 2, 1, 10, 0), Base(A, 5, 1, 20, 0), Base(A, 3, 1, 30, 0)},
+                              {Quest(A, 2, 1, 10, 0), Quest(A, 5, 1, 20, 0), Quest(A, 3, 1, 30, 0)},
                               {},
                               {{Step::Collect, A, 3}, {Step::Reward, A}},
                               {{A, 10}, {A, 30}},
@@ -173,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                               true},
                     // A build that added a quest: it gets a fresh entry and counts.
                     QuestCase{"AnAuthoredQuestTheStoredListLacksStartsFresh",
-                              {kB10, Base(A, 1, 1, 7, 1)},
+                              {kB10, Quest(A, 1, 1, 7, 1)},
                               QuestData{Saveds{{B, 4, 10, 100}}},
                               {{Step::Collect, A, 1}, {Step::Reward, A}},
                               {{A, 7}},
@@ -198,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                               false,
                               true},
                     QuestCase{"TargetAndRewardSaturate",
-                              {Base(B, 1, INT_MAX, 1, INT_MAX)},
+                              {Quest(B, 1, INT_MAX, 1, INT_MAX)},
                               QuestData{Saveds{{B, INT_MAX, INT_MAX - 2, INT_MAX - 1}}},
                               {{Step::Reward, B}, {Step::Reward, B}},
                               {{B, INT_MAX - 1}, {B, INT_MAX}},
@@ -274,7 +265,7 @@ TEST_F(QuestRecordTest, EveryEnableReloadsTheStoredRecord) {
 // A listener of the payout may itself count progress on the manager, whose
 // save reloads the record under the payout's loop.
 TEST_F(QuestRecordTest, AListenerThatCollectsDuringAPayoutLosesNothing) {
-    QuestManager& quests = Launch({Base(A, 1, 1, 10, 5), Base(A, 1, 1, 20, 5)});
+    QuestManager& quests = Launch({Quest(A, 1, 1, 10, 5), Quest(A, 1, 1, 20, 5)});
     struct CollectOnPayout {
         QuestManager* quests;
         void On(QuestRewardEvent) { quests->Collect(QuestKind::QuestA, 1); }
