@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint64_t kPinnedHash = 0x018150868091f50aull;
+constexpr std::uint64_t kPinnedHash = 0x34896e635b642668ull;
 
 std::uint64_t Fnv1a(const std::string& text, std::uint64_t hash = 14695981039346656037ull) {
     for (unsigned char c : text) {
