@@ -15,7 +15,7 @@
 #include "engine/ui/text.hpp"
 #include "game/economy/fortune_manager.hpp"
 #include "game/economy/spin_controller.hpp"
-#include "tests/game/economy/heard.hpp"
+#include "tests/game/economy/economy_support.hpp"
 
 namespace economy_test {
 

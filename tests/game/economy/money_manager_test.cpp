@@ -13,7 +13,7 @@
 #include "engine/serial/xml_record.hpp"
 #include "engine/storage/file_writer.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
-#include "tests/game/economy/heard.hpp"
+#include "tests/game/economy/economy_support.hpp"
 #include "tests/game/support/stored_records.hpp"
 
 namespace {

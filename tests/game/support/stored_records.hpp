@@ -6,6 +6,7 @@
 
 #include "engine/platform/app_settings.hpp"
 #include "engine/serial/record.hpp"
+#include "engine/storage/file_writer.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
 
 namespace stored_records {
@@ -51,7 +52,11 @@ public:
         engine::AppSettings::SetPersistentDataPath(Persistent().string());
         engine::AppSettings::SetDataPath(Data().string());
     }
-    ~SaveFolders() { engine::AppSettings::Reset(); }
+    // The writer thread may still be saving into the folder.
+    ~SaveFolders() {
+        engine::FileWriter::WaitAll();
+        engine::AppSettings::Reset();
+    }
     SaveFolders(const SaveFolders&) = delete;
     SaveFolders& operator=(const SaveFolders&) = delete;
 
