@@ -10,8 +10,7 @@
 #include <string>
 
 #include "app/run_game.hpp"
-#include "engine/platform/date_time.hpp"
-#include "engine/platform/wall_clock.hpp"
+#include "tests/app/pinned_clock.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
 
 namespace {
@@ -42,17 +41,8 @@ std::string PlayedTrace(const std::string& out) {
     return kept;
 }
 
-class PinnedClock {
-public:
-    PinnedClock() {
-        engine::WallClock::Set(engine::DateTime::FromLocal(2026, 1, 2, 9, 30, 0, 0, 0)->ToInstant());
-        engine::WallClock::SetLocalOffsetMinutes(0);
-    }
-    ~PinnedClock() { engine::WallClock::UseSystem(); }
-};
-
 TEST(Determinism, AFixedRunHashesToThePinnedConstant) {
-    PinnedClock clock;
+    app_test::PinnedClock clock;
     engine::testing_support::TempFolder folder;
     app::Options options;
     options.dataFolder = (folder.Path() / "data").string();
