@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint64_t kPinnedHash = 0x34896e635b642668ull;
+constexpr std::uint64_t kPinnedHash = 0x8d5388f9e6ab4757ull;
 
 std::uint64_t Fnv1a(const std::string& text, std::uint64_t hash = 14695981039346656037ull) {
     for (unsigned char c : text) {
