@@ -4,6 +4,25 @@
 #include <system_error>
 
 namespace app {
+namespace {
+
+// Writes and removes `probe`, a scratch file in `folder`.
+DataFolderCheck Probe(const std::filesystem::path& probe, const std::filesystem::path& folder) {
+    std::error_code ec;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out << "probe";
+        out.flush();
+        if (!out) {
+            std::filesystem::remove(probe, ec);
+            return {false, "cannot write in the folder " + folder.string()};
+        }
+    }
+    std::filesystem::remove(probe, ec);
+    return {true, {}};
+}
+
+}  // namespace
 
 DataFolderCheck PrepareDataFolder(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
@@ -16,18 +35,13 @@ DataFolderCheck PrepareDataFolder(const std::filesystem::path& folder) {
         if (ec) return {false, "cannot create the folder " + folder.string() + ": " + ec.message()};
     }
 
-    const fs::path probe = folder / ".restore-write-test";
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        out << "probe";
-        out.flush();
-        if (!out) {
-            fs::remove(probe, ec);
-            return {false, "cannot write in the folder " + folder.string()};
-        }
-    }
-    fs::remove(probe, ec);
-    return {true, {}};
+    return Probe(folder / ".restore-write-test", folder);
+}
+
+DataFolderCheck PrepareFilePlace(const std::filesystem::path& file) {
+    std::filesystem::path probe = file;
+    probe += ".write-test";
+    return Probe(probe, file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path());
 }
 
 }  // namespace app

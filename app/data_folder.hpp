@@ -16,4 +16,8 @@ struct DataFolderCheck {
 // write to stops the run before anything is played and then lost.
 DataFolderCheck PrepareDataFolder(const std::filesystem::path& folder);
 
+// Proves that `file` can be kept where it is named (the wallet lies beside the
+// data folder, not inside it), with a scratch file of its own beside it.
+DataFolderCheck PrepareFilePlace(const std::filesystem::path& file);
+
 }  // namespace app

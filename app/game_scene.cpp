@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/demo_popups.hpp"
+#include "app/demo_wallet.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/screen.hpp"
@@ -123,6 +124,8 @@ void GameScene::AddManagers() {
     loader.rewardedVideoId = "demo-rewarded-unit";
     loader.interstitialId = "demo-interstitial-unit";
     ads.adLoader = &loader;
+
+    demo::AddWallet(scene);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/behaviour_watch.hpp"
+#include "app/demo_wallet.hpp"
 #include "app/kit_watch.hpp"
 #include "app/observer_popups.hpp"
 #include "app/trace.hpp"
@@ -128,6 +129,7 @@ private:
     int analyticsEvents_ = 0;
     int partsChosen_ = 0;
     PopupWatch popups_;
+    demo::WalletWatch wallet_{[this](const std::string& text) { Say(text); }};
 };
 
 }  // namespace app

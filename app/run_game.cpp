@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/autoplay.hpp"
 #include "app/data_folder.hpp"
 #include "app/demo_content.hpp"
+#include "app/demo_wallet.hpp"
 #include "app/game_scene.hpp"
 #include "app/observer.hpp"
 #include "app/trace.hpp"
@@ -19,6 +21,9 @@
 #include "engine/platform/app_settings.hpp"
 #include "engine/storage/file_key_value_store.hpp"
 #include "engine/storage/prefs.hpp"
+#include "game/core/platform_path.hpp"
+#include "game/core/xml_path.hpp"
+#include "game/economy/money_manager.hpp"
 #include "game/level/level_manager.hpp"
 
 namespace app {
@@ -116,6 +121,13 @@ Played Play(GameScene& game, Trace& trace, int wanted, std::ostream& err) {
     return played;
 }
 
+// The wallet as the next run will find it; none, with the game's own
+// warning or error already said, when there is none to find.
+std::optional<MoneyData> KeptWallet() {
+    if (!PlatformPath::IsExists(std::string(MoneyManager::kFileName) + ".xml")) return std::nullopt;
+    return XmlPath::Get<MoneyData>(MoneyManager::kFileName);
+}
+
 }  // namespace
 
 int RunGame(const Options& options, std::ostream& out, std::ostream& err) {
@@ -133,6 +145,11 @@ int RunGame(const Options& options, std::vector<DemoVehicle> table, std::ostream
         return kExitDataFolder;
     }
     engine::AppSettings::SetPersistentDataPath(folder.string());
+    const DataFolderCheck walletCheck = PrepareFilePlace(MoneyManager::FilePath());
+    if (!walletCheck.usable) {
+        err << "restore: cannot keep the wallet: " << walletCheck.problem << '\n';
+        return kExitDataFolder;
+    }
 
     std::unique_ptr<engine::FileKeyValueStore> store;
     {
@@ -184,6 +201,10 @@ int RunGame(const Options& options, std::vector<DemoVehicle> table, std::ostream
     }
     out << "summary: progress kept in " << store->FilePath().string() << "; the next run starts at "
         << played.nextRoad << '\n';
+    if (const std::optional<MoneyData> wallet = KeptWallet()) {
+        out << "summary: wallet of " << demo::WalletText(*wallet) << " kept in " << MoneyManager::FilePath()
+            << '\n';
+    }
     return played.stuck ? kExitStuck : kExitPlayed;
 }
 

@@ -43,6 +43,27 @@ std::string WriteXml(const T& record);
 template <Record T>
 std::optional<T> ReadXml(std::string_view text);
 
+// What a stored text turned out to hold. A keeper of records treats the two
+// refusals differently: another class's record is someone's data and is left
+// alone, while a damaged text can only be set aside.
+enum class XmlReadOutcome {
+    Read,         // a T; `record` holds it
+    OtherRecord,  // well-formed XML whose one root names another class
+    Damaged,      // not a record: empty, malformed, or a value invalid for its kind
+};
+
+template <Record T>
+struct XmlRead {
+    XmlReadOutcome outcome = XmlReadOutcome::Damaged;
+    std::optional<T> record;
+    std::string problem;  // why it was refused, for the caller's own log line
+};
+
+// ReadXml for callers that report in their own words: refuses the same texts
+// but logs nothing and says which refusal it was.
+template <Record T>
+XmlRead<T> ReadXmlRecord(std::string_view text);
+
 }  // namespace engine
 
 #include "engine/serial/internal/xml_record_impl.hpp"

@@ -1,85 +1,14 @@
 #include "engine/storage/file_key_value_store.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <new>
 #include <optional>
 #include <system_error>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/atomic_file_write.hpp"
 #include "engine/storage/key_value_file_format.hpp"
+#include "engine/storage/saved_file.hpp"
 
 namespace engine {
-namespace {
-
-std::filesystem::path FirstFreeAsideName(const std::filesystem::path& file) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path candidate = file;
-        candidate += ".damaged-" + std::to_string(n);
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
-    }
-}
-
-std::string TooLarge(std::uintmax_t most) {
-    return "is larger than the " + std::to_string(most >> 20) + " MiB a store file may have";
-}
-
-// The whole file, or none with the reason. A stream read would end early at an
-// I/O error or a failed allocation just as at the end of the file, and the
-// sound progress it could not read would be taken for a damaged file.
-std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::uintmax_t most,
-                                     std::string& problem) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = std::string("cannot be opened (") + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        problem = std::string("cannot be read (") + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
-    // Known before a byte is read; the count while reading catches a file that
-    // grows, or one whose size the system does not tell.
-    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > most) {
-        problem = TooLarge(most);
-        return std::nullopt;
-    }
-    std::string text;
-    try {
-        text.reserve(static_cast<std::size_t>(info.st_size));
-        char buffer[1 << 16];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                problem = std::string("cannot be read (") + std::strerror(errno) + ")";
-                return std::nullopt;
-            }
-            if (n == 0) return text;
-            if (text.size() + static_cast<std::size_t>(n) > most) {
-                problem = TooLarge(most);
-                return std::nullopt;
-            }
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
-    } catch (const std::bad_alloc&) {
-        problem = "cannot be read (not enough memory)";
-        return std::nullopt;
-    }
-}
-
-}  // namespace
 
 FileKeyValueStore::FileKeyValueStore(std::filesystem::path folder, std::string fileName)
     : file_(folder / fileName), target_(file_) {
@@ -96,9 +25,7 @@ FileKeyValueStore::~FileKeyValueStore() {
 }
 
 std::filesystem::path FileKeyValueStore::TemporaryPath() const {
-    std::filesystem::path tmp = target_;
-    tmp += ".tmp";
-    return tmp;
+    return TemporaryPathFor(target_);
 }
 
 bool FileKeyValueStore::FollowLink() {
@@ -116,19 +43,21 @@ bool FileKeyValueStore::FollowLink() {
 }
 
 void FileKeyValueStore::Load() {
-    std::error_code ec;
-    std::filesystem::path tmp = TemporaryPath();
-    if (std::filesystem::exists(std::filesystem::symlink_status(tmp, ec))) {
-        // An interrupted write: the rename never happened, so the file itself is
-        // still the last complete state and the partial copy is worthless.
-        if (std::filesystem::remove(tmp, ec)) {
+    const std::filesystem::path tmp = TemporaryPath();
+    std::string problem;
+    switch (RemoveUnfinishedWrite(tmp, problem)) {
+        case UnfinishedWrite::None:
+            break;
+        case UnfinishedWrite::Removed:
             Log::Warning("key-value store: discarded the unfinished write " + tmp.string());
-        } else {
+            break;
+        case UnfinishedWrite::InTheWay:
             Log::Warning("key-value store: " + tmp.string() +
-                         " is in the way of saving and cannot be removed (" + ec.message() + ")");
-        }
+                         " is in the way of saving and cannot be removed (" + problem + ")");
+            break;
     }
 
+    std::error_code ec;
     auto status = std::filesystem::status(target_, ec);
     if (!std::filesystem::exists(status)) return;
     if (!std::filesystem::is_regular_file(status)) {
@@ -136,8 +65,7 @@ void FileKeyValueStore::Load() {
         return;
     }
 
-    std::string problem;
-    const std::optional<std::string> text = ReadWhole(target_, kMostFileBytes, problem);
+    const std::optional<std::string> text = ReadWholeFile(target_, kMostFileBytes, problem);
     if (!text) {
         LeaveAsItIs(problem);
         return;
@@ -152,17 +80,16 @@ void FileKeyValueStore::Load() {
 }
 
 void FileKeyValueStore::SetAside(const std::string& problem) {
-    std::filesystem::path aside = FirstFreeAsideName(target_);
-    std::error_code ec;
-    std::filesystem::rename(target_, aside, ec);
-    if (ec) {
+    std::string why;
+    const std::optional<std::filesystem::path> aside = SetFileAside(target_, why);
+    if (!aside) {
         persisting_ = false;
-        problem_ = problem + "; it could not be set aside (" + ec.message() + ")";
+        problem_ = problem + "; it could not be set aside (" + why + ")";
         Log::Error("key-value store " + file_.string() + ": " + problem_ +
                    ", so the store runs without saving");
         return;
     }
-    Log::Error("key-value store " + file_.string() + ": " + problem + "; kept as " + aside.string() +
+    Log::Error("key-value store " + file_.string() + ": " + problem + "; kept as " + aside->string() +
                ", starting empty");
 }
 

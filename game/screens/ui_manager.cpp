@@ -9,6 +9,7 @@
 #include "engine/platform/app_settings.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/core/singleton.hpp"
 #include "game/screens/dialog.hpp"
 #include "game/screens/menu.hpp"
 #include "game/screens/screen_type_name.hpp"
@@ -48,10 +49,7 @@ void CloseObject(engine::GameObject& object, bool destroy) {
 }  // namespace
 
 UIManager* UIManager::Instance() {
-    if (UIManager* cached = mInstance.get()) return cached;
-    engine::Scene* scene = engine::Scene::Current();
-    mInstance = scene ? scene->FindFirst<UIManager>() : nullptr;
-    return mInstance.get();
+    return FindSceneManager(mInstance);
 }
 
 void UIManager::OnFirstUpdate() {

@@ -11,6 +11,7 @@
 #include "app/trace.hpp"
 #include "engine/storage/memory_key_value_store.hpp"
 #include "engine/storage/prefs.hpp"
+#include "tests/app/restore_program.hpp"
 
 namespace app_test {
 
@@ -36,6 +37,7 @@ public:
 
     std::string Trace() const { return out.str(); }
 
+    ScratchPersistentFolder saves;
     engine::MemoryKeyValueStore store;
     engine::ScopedPrefs prefs{store};
     std::ostringstream out;

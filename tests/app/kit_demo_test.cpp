@@ -30,6 +30,7 @@ class KitDemo : public ::testing::TestWithParam<KitStage> {};
 
 TEST_P(KitDemo, IsPlayedThroughByPressesMovesAndReleases) {
     const KitStage& kit = GetParam();
+    app_test::ScratchPersistentFolder saves;
     engine::MemoryKeyValueStore store;
     store.SetInt("LevelUnlock", kit.vehicle);
     store.SetInt("StageUnlock_" + std::to_string(kit.vehicle), kit.stage);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/app_settings.hpp"
+#include "engine/storage/file_writer.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
 
 namespace app_test {
@@ -40,6 +42,26 @@ inline ProgramRun RunRestore(const std::vector<std::string>& arguments, const st
     run.err = engine::testing_support::ReadText(err);
     return run;
 }
+
+// The persistent folder of a launch played in-process, inside a temporary
+// folder of its own: the game keeps files beside that folder too (the
+// wallet), and never in the player's own.
+class ScratchPersistentFolder {
+public:
+    ScratchPersistentFolder() {
+        engine::AppSettings::SetPersistentDataPath((temp_.Path() / "data").string());
+    }
+    // The writer thread may still be saving into the folder.
+    ~ScratchPersistentFolder() {
+        engine::FileWriter::WaitAll();
+        engine::AppSettings::Reset();
+    }
+    ScratchPersistentFolder(const ScratchPersistentFolder&) = delete;
+    ScratchPersistentFolder& operator=(const ScratchPersistentFolder&) = delete;
+
+private:
+    engine::testing_support::TempFolder temp_;
+};
 
 inline bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

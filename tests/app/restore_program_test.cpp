@@ -41,6 +41,8 @@ class RestoreProgram : public ::testing::Test {
 protected:
     std::filesystem::path Data() const { return folder.Path() / "data"; }
     std::filesystem::path Store() const { return Data() / engine::FileKeyValueStore::kDefaultFileName; }
+    // Beside the data folder, under its name.
+    std::filesystem::path Wallet() const { return folder.Path() / "datamoney_data.xml"; }
 
     TempFolder folder;
 };
@@ -66,6 +68,11 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(first.out, "task 4 of 4 \"Send off the pickup\" done"));
     EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (" + PlayedStages({0}) + ")")) << first.out;
     EXPECT_TRUE(Has(first.out, "the next run starts at vehicle 2 (Bus), stage 1"));
+    for (const char* paid :
+         {"wallet: 100 coins, 1 skip", "quest QuestA paid 100", "wallet: 200 coins, 1 skip"})
+        EXPECT_TRUE(Has(first.out, paid)) << paid;
+    EXPECT_TRUE(Has(first.out, "summary: wallet of 200 coins and 1 skip kept in " + Wallet().string()))
+        << first.out;
     EXPECT_EQ(first.err, "");
 
     const auto second = RunRestore({"--data", Data().string(), "--vehicles", "1"}, folder.Path());
@@ -86,6 +93,9 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(second.out, "task 3 of 3 \"Send off the bus\" done"));
     EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (" + PlayedStages({1}) + ")")) << second.out;
     EXPECT_TRUE(Has(second.out, "\"Change the wheel\" started (TyreChnageBus)"));
+    EXPECT_TRUE(Has(second.out, "wallet: 300 coins, 1 skip")) << "the wallet goes on from the first run's";
+    EXPECT_TRUE(Has(second.out, "quest QuestA paid 150")) << "its raised reward";
+    EXPECT_TRUE(Has(second.out, "summary: wallet of 450 coins and 1 skip")) << second.out;
 
     engine::FileKeyValueStore store(Data());
     EXPECT_EQ(store.GetInt("LevelUnlock"), 2);
@@ -154,6 +164,18 @@ TEST_F(RestoreProgram, AFolderThatCannotHoldTheProgressIsReportedBeforeAnythingI
         EXPECT_FALSE(Has(run.out, "started"));
     }
     EXPECT_EQ(ReadText(file), "not a folder");
+}
+
+TEST_F(RestoreProgram, AWalletPlaceThatCannotBeWrittenIsReportedBeforeAnythingIsPlayed) {
+    std::filesystem::path blocker = Wallet();
+    blocker += ".write-test";
+    std::filesystem::create_directories(blocker);
+    WriteText(blocker / "inside", "not ours");
+    const auto run = RunRestore({"--data", Data().string()}, folder.Path());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(Has(run.err, "restore: cannot keep the wallet")) << run.err;
+    EXPECT_FALSE(Has(run.out, "started")) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(Wallet()));
 }
 
 // A folder that takes a scratch file can still refuse the store itself; that

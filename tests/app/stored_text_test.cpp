@@ -45,11 +45,11 @@ TEST_P(StoredText, IsRefusedOrWrappedAndTheLaunchPlaysOn) {
     const StoredCase& c = GetParam();
     engine::testing_support::TempFolder folder;
     {
-        engine::FileKeyValueStore store(folder.Path());
+        engine::FileKeyValueStore store(folder.Path() / "data");
         c.store(store);
     }
     app::Options options;
-    options.dataFolder = folder.Path().string();
+    options.dataFolder = (folder.Path() / "data").string();
     options.vehicles = 1;
     std::ostringstream out;
     std::ostringstream err;
@@ -84,7 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"NegativeFurthestVehicle", [](engine::KeyValueStore& s) { s.SetInt("LevelUnlock", -1); },
                    "vehicle 4 (Jeep) restored", ""},
         StoredCase{"LeastFurthestVehicle", [](engine::KeyValueStore& s) { s.SetInt("LevelUnlock", INT_MIN); },
-                   "vehicle 1 (Pickup) restored", ""}),
+                   "vehicle 1 (Pickup) restored", ""},
+        // Set aside: the quests start afresh and pay as on a first launch.
+        StoredCase{"DamagedQuests",
+                   [](engine::KeyValueStore& s) {
+                       s.SetString("QuestManager",
+                                   "<QuestData><saveds><QuestSaved><kind>QuestC</kind></QuestSaved></saveds>"
+                                   "</QuestData>");
+                   },
+                   "quest QuestA paid 100", "XmlPrefs: \"QuestManager\" is a damaged QuestData"},
+        // Someone else's record: left alone, and the quests pay nothing.
+        StoredCase{"AnotherRecordForTheQuests",
+                   [](engine::KeyValueStore& s) { s.SetString("QuestManager", "<MoneyData />"); },
+                   "wallet: 100 coins, 1 skip", "XmlPrefs: \"QuestManager\" holds no QuestData"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,7 +35,7 @@ std::vector<app::DemoVehicle> EndlessTable() {
 TEST(StuckRoad, StopsAtTheVehicleBoundAndSaysWhereTheRoadStood) {
     engine::testing_support::TempFolder folder;
     app::Options options;
-    options.dataFolder = folder.Path().string();
+    options.dataFolder = (folder.Path() / "data").string();
     std::ostringstream out;
     std::ostringstream err;
 
@@ -47,7 +47,7 @@ TEST(StuckRoad, StopsAtTheVehicleBoundAndSaysWhereTheRoadStood) {
     EXPECT_TRUE(Has(out.str(), "] stuck: vehicle 1 (Wreck)")) << out.str();
     EXPECT_TRUE(Has(out.str(), "summary: 0 vehicles restored")) << out.str();
 
-    engine::FileKeyValueStore store(folder.Path());
+    engine::FileKeyValueStore store(folder.Path() / "data");
     EXPECT_EQ(store.GetInt("LevelUnlock"), 0);
     EXPECT_TRUE(store.HasKey("TimeStart")) << "what the run did store is kept";
 }

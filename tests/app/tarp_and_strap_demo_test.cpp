@@ -24,6 +24,7 @@ namespace {
 using app_test::Has;
 
 TEST(TarpAndStrapDemo, TheTarpIsSweptOffPastTheFanTheStrapHangsAndTheBannerGoesBeforeTheNextVehicle) {
+    app_test::ScratchPersistentFolder saves;
     engine::MemoryKeyValueStore store;
     engine::ScopedPrefs prefs(store);
     std::ostringstream out;

@@ -22,6 +22,7 @@ namespace {
 using app_test::Has;
 
 TEST(VanDemo, TheVanIsPlayedThroughItsHoodGlassAndBodyAndHandsTheCameraBackAsItFoundIt) {
+    app_test::ScratchPersistentFolder saves;
     engine::MemoryKeyValueStore store;
     store.SetInt("LevelUnlock", 2);
     engine::ScopedPrefs prefs(store);

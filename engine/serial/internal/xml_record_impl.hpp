@@ -3,6 +3,7 @@
 // Template part of xml_record.hpp; include that header instead.
 
 #include <type_traits>
+#include <utility>
 
 #include "engine/serial/internal/type_name.hpp"
 #include "engine/serial/internal/xml_support.hpp"
@@ -150,17 +151,34 @@ std::string WriteXml(const T& record) {
 }
 
 template <Record T>
-std::optional<T> ReadXml(std::string_view text) {
+XmlRead<T> ReadXmlRecord(std::string_view text) {
     pugi::xml_document document;
-    pugi::xml_node root = xml_detail::LoadRoot(document, text, T::kRecordName);
-    if (!root) return std::nullopt;
-    T record{};
+    pugi::xml_node root;
     xml_detail::ReadError error;
-    if (!xml_detail::ReadValue(root, record, error)) {
-        xml_detail::LogRefused(T::kRecordName, error);
-        return std::nullopt;
+    XmlRead<T> read;
+    const xml_detail::RootFound found = xml_detail::LoadRoot(document, text, T::kRecordName, root, error);
+    if (found != xml_detail::RootFound::Record) {
+        read.outcome = found == xml_detail::RootFound::OtherRecord ? XmlReadOutcome::OtherRecord
+                                                                   : XmlReadOutcome::Damaged;
+        read.problem = error.Describe();
+        return read;
     }
-    return record;
+    T record{};
+    if (!xml_detail::ReadValue(root, record, error)) {
+        read.outcome = XmlReadOutcome::Damaged;
+        read.problem = error.Describe();
+        return read;
+    }
+    read.outcome = XmlReadOutcome::Read;
+    read.record = std::move(record);
+    return read;
+}
+
+template <Record T>
+std::optional<T> ReadXml(std::string_view text) {
+    XmlRead<T> read = ReadXmlRecord<T>(text);
+    if (!read.record) xml_detail::LogRefused(T::kRecordName, read.problem);
+    return std::move(read.record);
 }
 
 }  // namespace engine

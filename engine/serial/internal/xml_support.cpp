@@ -1,5 +1,7 @@
 #include "engine/serial/internal/xml_support.hpp"
 
+#include <utility>
+
 #include "engine/core/log.hpp"
 
 namespace engine::xml_detail {
@@ -87,55 +89,42 @@ std::string SaveDocument(const pugi::xml_document& document) {
     return out;
 }
 
-pugi::xml_node LoadRoot(pugi::xml_document& document, std::string_view text, std::string_view recordName) {
-    ReadError error;
-    if (IsBlank(text)) {
-        error.problem = "the text is empty";
-        LogRefused(recordName, error);
-        return {};
-    }
+RootFound LoadRoot(pugi::xml_document& document, std::string_view text, std::string_view recordName,
+                   pugi::xml_node& root, ReadError& error) {
+    auto damaged = [&error](std::string problem) {
+        error.problem = std::move(problem);
+        return RootFound::Damaged;
+    };
+    if (IsBlank(text)) return damaged("the text is empty");
     // As a fragment, text outside the root stays in the tree, so a document
     // with trailing junk or two roots can be told from a sound one.
     constexpr unsigned kOptions = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
     pugi::xml_parse_result result =
         document.load_buffer(text.data(), text.size(), kOptions, pugi::encoding_auto);
     if (!result) {
-        error.problem = std::string("malformed XML: ") + result.description() + " at offset " +
-                        std::to_string(result.offset);
-        LogRefused(recordName, error);
-        return {};
+        return damaged(std::string("malformed XML: ") + result.description() + " at offset " +
+                       std::to_string(result.offset));
     }
-    pugi::xml_node root;
+    root = {};
     for (pugi::xml_node child : document.children()) {
         if (child.type() == pugi::node_element) {
-            if (root) {
-                error.problem = "malformed XML: more than one root element";
-                LogRefused(recordName, error);
-                return {};
-            }
+            if (root) return damaged("malformed XML: more than one root element");
             root = child;
         } else if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) &&
                    !IsBlank(child.value())) {
-            error.problem = "malformed XML: text outside the root element";
-            LogRefused(recordName, error);
-            return {};
+            return damaged("malformed XML: text outside the root element");
         }
     }
-    if (!root) {
-        error.problem = "malformed XML: no root element";
-        LogRefused(recordName, error);
-        return {};
-    }
+    if (!root) return damaged("malformed XML: no root element");
     if (recordName != root.name()) {
         error.problem = "the root element is " + Quoted(root.name());
-        LogRefused(recordName, error);
-        return {};
+        return RootFound::OtherRecord;
     }
-    return root;
+    return RootFound::Record;
 }
 
-void LogRefused(std::string_view recordName, const ReadError& error) {
-    Log::Warning("XML record " + std::string(recordName) + " refused: " + error.Describe());
+void LogRefused(std::string_view recordName, std::string_view problem) {
+    Log::Warning("XML record " + std::string(recordName) + " refused: " + std::string(problem));
 }
 
 void LogNamelessEnum(std::string_view typeName, long long value) {

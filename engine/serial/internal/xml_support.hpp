@@ -27,11 +27,14 @@ std::string_view TrimmedText(pugi::xml_node element);
 void AddDeclaration(pugi::xml_document& document);
 std::string SaveDocument(const pugi::xml_document& document);
 
-// The root element when `text` is one well-formed element named `recordName`;
-// otherwise logs why and returns an empty node.
-pugi::xml_node LoadRoot(pugi::xml_document& document, std::string_view text, std::string_view recordName);
+enum class RootFound { Record, OtherRecord, Damaged };
 
-void LogRefused(std::string_view recordName, const ReadError& error);
+// Record when `text` is one well-formed element named `recordName`, which is
+// then in `root`; otherwise `error` says why. Logs nothing.
+RootFound LoadRoot(pugi::xml_document& document, std::string_view text, std::string_view recordName,
+                   pugi::xml_node& root, ReadError& error);
+
+void LogRefused(std::string_view recordName, std::string_view problem);
 void LogNamelessEnum(std::string_view typeName, long long value);
 
 }  // namespace engine::xml_detail

@@ -175,10 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
         ToleratedCase{"NegativeNumbers", "<MoneyData><point>-20</point></MoneyData>", {-20, 0, 0, false}}),
     [](const testing::TestParamInfo<ToleratedCase>& info) { return info.param.name; });
 
+constexpr auto kOther = engine::XmlReadOutcome::OtherRecord;
+constexpr auto kDamaged = engine::XmlReadOutcome::Damaged;
+
 struct RefusedCase {
     const char* name;
     std::string text;
     const char* logged;
+    engine::XmlReadOutcome outcome = kDamaged;
 };
 
 class XmlRecordRefuses : public testing::TestWithParam<RefusedCase> {};
@@ -191,11 +195,26 @@ TEST_P(XmlRecordRefuses, InputYieldsNoneAndOneLogLine) {
     EXPECT_TRUE(log.Contains(GetParam().logged)) << log.Entries()[0].text;
 }
 
+// A keeper of records leaves another class's record alone but sets a damaged
+// text aside, so the two must never be confused; it reports in its own words.
+TEST_P(XmlRecordRefuses, TheOutcomeTellsAnotherRecordFromDamageAndLogsNothing) {
+    LogCapture log;
+    engine::XmlRead<MoneyData> read = engine::ReadXmlRecord<MoneyData>(GetParam().text);
+    EXPECT_EQ(read.outcome, GetParam().outcome);
+    EXPECT_FALSE(read.record.has_value());
+    EXPECT_NE(read.problem.find(GetParam().logged), std::string::npos) << read.problem;
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Inputs, XmlRecordRefuses,
     testing::Values(
-        RefusedCase{"AnotherRootClass", "<FortunesData><turn>5</turn></FortunesData>", "root element is"},
-        RefusedCase{"RootInOtherCase", "<moneydata />", "root element is"},
+        RefusedCase{"AnotherRootClass", "<FortunesData><turn>5</turn></FortunesData>", "root element is",
+                    kOther},
+        RefusedCase{"RootInOtherCase", "<moneydata />", "root element is", kOther},
+        RefusedCase{"AnotherRootClassWithBadValues", "<FortunesData><turn>x</turn></FortunesData>",
+                    "root element is", kOther},
+        RefusedCase{"AnotherRootClassCutOff", "<FortunesData><turn>5</turn>", "malformed"},
         RefusedCase{"EmptyText", "", "empty"}, RefusedCase{"WhiteSpaceOnly", "  \n ", "empty"},
         RefusedCase{"DeclarationOnly", "<?xml version=\"1.0\"?>", "malformed"},
         RefusedCase{"UnclosedRoot", "<MoneyData><point>5</point>", "malformed"},
@@ -214,6 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "isAdOn: \"yes\" is not a valid boolean"},
         RefusedCase{"CapitalisedBoolean", "<MoneyData><isAdOn>True</isAdOn></MoneyData>", "isAdOn:"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+TEST(XmlRecordOutcome, ASoundRecordIsRead) {
+    engine::XmlRead<MoneyData> read = engine::ReadXmlRecord<MoneyData>(WriteXml(MoneyData{5, 1, 2, true}));
+    EXPECT_EQ(read.outcome, engine::XmlReadOutcome::Read);
+    EXPECT_EQ(read.record, (MoneyData{5, 1, 2, true}));
+    EXPECT_TRUE(read.problem.empty());
+}
 
 TEST(XmlRecordRefuses, BadValueDeepInsideNamesItsPath) {
     LogCapture log;
