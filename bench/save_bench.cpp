@@ -8,7 +8,7 @@
 //   0.1 ms per 25 000, their mean and their worst frame.
 // - The first demo vehicle played by the autoplay with the store on disk
 //   against one in memory: the frames of the play, while the writer thread
-//   writes what they save.
+//   writes what they save; apart, and taking turns in one benchmark.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -152,9 +152,48 @@ void BM_AutoplayOnDisk(benchmark::State& state) {
     }
 }
 
+// The two plays take turns, each first every other time, so that whatever
+// else the machine does falls on both alike; the goal is judged by these.
+void BM_AutoplayOnDiskAndInMemory(benchmark::State& state) {
+    const Quiet quiet;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration onDisk{}, inMemory{};
+    auto playOnDisk = [&] {
+        const DiskFolder folder;
+        engine::FileKeyValueStore store(folder.path());
+        store.SaveNow();
+        const auto start = Clock::now();
+        PlayOneVehicle(store);
+        onDisk += Clock::now() - start;
+    };
+    auto playInMemory = [&] {
+        engine::MemoryKeyValueStore store;
+        const auto start = Clock::now();
+        PlayOneVehicle(store);
+        inMemory += Clock::now() - start;
+    };
+    long plays = 0;
+    for (auto _ : state) {
+        if (++plays % 2 == 0) {
+            playOnDisk();
+            playInMemory();
+        } else {
+            playInMemory();
+            playOnDisk();
+        }
+    }
+    auto milli = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() /
+               static_cast<double>(std::max(plays, 1L));
+    };
+    state.counters["on_disk_ms"] = milli(onDisk);
+    state.counters["in_memory_ms"] = milli(inMemory);
+}
+
 BENCHMARK(BM_SaveAndPlainFrames)->Iterations(50000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoplayInMemory)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AutoplayOnDisk)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayOnDiskAndInMemory)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

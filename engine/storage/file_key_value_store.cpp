@@ -131,13 +131,20 @@ void FileKeyValueStore::CollectLastWrite() {
 
 void FileKeyValueStore::FlushInBackground() {
     CollectLastWrite();
-    if (dirty_ && persisting_) lastWrite_ = QueueWrite();
+    // One write of ours at a time: while one is waiting or under way, later
+    // changes gather in memory and go whole in the next, so a run of changed
+    // frames encodes the table once per write, not once per frame.
+    if (dirty_ && persisting_ && !lastWrite_.pending()) lastWrite_ = QueueWrite();
 }
 
 bool FileKeyValueStore::Flush() {
-    FlushInBackground();
     lastWrite_.Wait();
     CollectLastWrite();
+    if (dirty_ && persisting_) {
+        lastWrite_ = QueueWrite();
+        lastWrite_.Wait();
+        CollectLastWrite();
+    }
     return !dirty_;
 }
 

@@ -13,8 +13,9 @@ namespace engine {
 // A store kept in one file inside a folder (normally the persistent data
 // folder). Changes stay in memory until the end of the frame, where
 // FlushInBackground hands the whole table, as text, to the writer thread
-// (FileWriter) and the frame goes on: memory never waits on the disk. A
-// newer table replaces one still waiting to be written. Flush, SaveNow and
+// (FileWriter) and the frame goes on: memory never waits on the disk. While
+// the last table handed on is still being written, changes gather in memory
+// and the next table carries them all. Flush, SaveNow and
 // the destructor wait for the last write. Nothing is written when nothing
 // changed.
 //

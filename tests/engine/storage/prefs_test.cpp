@@ -120,7 +120,7 @@ TEST_F(PrefsFrameFlush, ChangesMadeDuringAFrameAreHandedOnWhenTheFrameEnds) {
     EXPECT_FALSE(store_->HasPendingChanges());
 }
 
-TEST_F(PrefsFrameFlush, FramesNeverWaitForTheDiskAndANewerTableReplacesAWaitingOne) {
+TEST_F(PrefsFrameFlush, FramesNeverWaitForTheDiskAndChangesGatherWhileAWriteIsUnderWay) {
     gate_.HoldNext();
     Prefs::SetInt("LevelUnlock", 1);
     scene_.Step(1.0 / 64);
@@ -137,7 +137,7 @@ TEST_F(PrefsFrameFlush, FramesNeverWaitForTheDiskAndANewerTableReplacesAWaitingO
     EXPECT_FALSE(store_->HasPendingChanges());
     EXPECT_EQ(OnDisk("LevelUnlock"), 4);
     const auto begun = gate_.begun();
-    ASSERT_EQ(begun.size(), 2u) << "the tables of frames 2 and 3 were replaced while waiting";
+    ASSERT_EQ(begun.size(), 2u) << "frames 2 to 4 gathered into one write";
     EXPECT_EQ(engine::key_value_file_format::Decode(begun[1].contents).table.Get("LevelUnlock", 0), 4);
 }
 
