@@ -68,7 +68,7 @@ void Autoplay::BeforeFrame() {
 }
 
 void Autoplay::Decide() {
-    if (VisitPopups() || TapHomeItem() || TapNextLevelButton()) return;
+    if (VisitPopups() || UseRewardsPanel() || TapHomeItem() || TapNextLevelButton()) return;
     const LevelManager* level = game_.levelManager;
     CarStage* stage = level ? level->tempStage.get() : nullptr;
     engine::Component* task = stage ? TaskToWork(*stage) : nullptr;

@@ -59,6 +59,10 @@ private:
     bool VisitPopups();
     bool UsePopup();
     bool OpenPopupAtStageStart();
+    // Today's calendar entry and a spin of the wheel, while the rewards panel
+    // shows (once each time it shows, while turns remain); true while the
+    // player is at it.
+    bool UseRewardsPanel();
     bool TapHomeItem();
     bool TapNextLevelButton();
     // The running task of the stage's model, once a player would look at it.
@@ -114,6 +118,8 @@ private:
     engine::Ref<Tarsk::CarTask> choseIn_;
     double nextLevelSince_ = -1.0;
     PopupVisits popups_;
+    bool rewardsShown_ = false;
+    bool spinOwed_ = false;
 };
 
 }  // namespace app

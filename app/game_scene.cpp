@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/demo_popups.hpp"
+#include "app/demo_rewards.hpp"
 #include "app/demo_wallet.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -126,6 +127,7 @@ void GameScene::AddManagers() {
     ads.adLoader = &loader;
 
     demo::AddWallet(scene);
+    demo::AddRewards(scene);
 }
 
 }  // namespace app

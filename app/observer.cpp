@@ -153,6 +153,7 @@ void Observer::AfterFrame() {
     WatchNextLevelButton();
     WatchAds();
     WatchAnalytics();
+    rewards_.AfterFrame();
 }
 
 void Observer::WatchScreens() {

@@ -8,6 +8,7 @@
 #include "app/demo_wallet.hpp"
 #include "app/kit_watch.hpp"
 #include "app/observer_popups.hpp"
+#include "app/rewards_watch.hpp"
 #include "app/trace.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/connection.hpp"
@@ -106,6 +107,7 @@ private:
     engine::Ref<engine::Component> task_;
     int taskIndex_ = -1;
     KitWatch kit_{[this](const std::string& text) { Say(text); }};
+    RewardsWatch rewards_{[this](const std::string& text) { Say(text); }};
     // A second-model task says it is done through its completion hook.
     engine::Connection taskCompleted_;
     float nextProgressMark_ = 0.25f;

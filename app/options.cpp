@@ -42,7 +42,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        const bool takesValue = name == "--data" || name == "--vehicles";
+        const bool takesValue = name == "--data" || name == "--vehicles" || name == "--clock";
         if (!takesValue && value) return Refuse("option " + name + " takes no value");
         if (takesValue && !value) {
             if (i + 1 >= arguments.size()) return Refuse("option " + name + " needs a value");
@@ -64,6 +64,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!options.vehicles)
                 return Refuse("option --vehicles needs a whole number from 1 to " +
                               std::to_string(kMostVehicles) + ", not \"" + *value + "\"");
+        } else if (name == "--clock") {
+            if (options.clock) return Refuse("option --clock given twice");
+            options.clock = engine::DateTime::ParseRoundTrip(*value);
+            if (!options.clock)
+                return Refuse(
+                    "option --clock needs a date and time such as 2026-01-02T09:30:00.0000000+00:00, "
+                    "not \"" +
+                    *value + "\"");
         } else if (name == "--quiet" || name == "-q") {
             options.quiet = true;
         } else if (name == "--help" || name == "-h") {
@@ -79,10 +87,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string Usage(const std::string& program) {
     return "usage: " + program +
-           " [--data DIR] [--vehicles N] [--quiet]\n"
+           " [--data DIR] [--vehicles N] [--clock TIME] [--quiet]\n"
            "Plays the demo vehicles by itself and prints what a player would see.\n"
            "  --data DIR     keep the saved progress in DIR (default: the persistent data folder)\n"
            "  --vehicles N   stop after N restored vehicles, at most 10000 (default: every demo vehicle)\n"
+           "  --clock TIME   hold the calendar clock at TIME, such as 2026-01-02T09:30:00.0000000+00:00\n"
+           "                 (default: the device's clock)\n"
            "  --quiet        print only the summary\n"
            "  --help         print this text\n"
            "A later run goes on from the progress saved by the earlier one.\n";

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/date_time.hpp"
+
 namespace app {
 
 // What the command line asks of one run.
 struct Options {
-    std::string dataFolder;       // empty: the platform's persistent data folder
-    std::optional<int> vehicles;  // empty: the whole demo table
+    std::string dataFolder;                 // empty: the platform's persistent data folder
+    std::optional<int> vehicles;            // empty: the whole demo table
+    std::optional<engine::DateTime> clock;  // empty: the device's own clock
     bool quiet = false;
     bool help = false;
 };

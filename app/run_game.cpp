@@ -19,6 +19,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/app_settings.hpp"
+#include "engine/platform/wall_clock.hpp"
 #include "engine/storage/file_key_value_store.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/core/platform_path.hpp"
@@ -149,6 +150,10 @@ int RunGame(const Options& options, std::vector<DemoVehicle> table, std::ostream
     if (!walletCheck.usable) {
         err << "restore: cannot keep the wallet: " << walletCheck.problem << '\n';
         return kExitDataFolder;
+    }
+    if (options.clock) {
+        engine::WallClock::Set(options.clock->ToInstant());
+        engine::WallClock::SetLocalOffsetMinutes(options.clock->OffsetMinutes());
     }
 
     std::unique_ptr<engine::FileKeyValueStore> store;

@@ -10,13 +10,12 @@
 #include <string>
 
 #include "app/run_game.hpp"
-#include "engine/platform/date_time.hpp"
-#include "engine/platform/wall_clock.hpp"
+#include "tests/app/pinned_clock.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
 
 namespace {
 
-constexpr std::uint64_t kPinnedHash = 0x34896e635b642668ull;
+constexpr std::uint64_t kPinnedHash = 0x8d5388f9e6ab4757ull;
 
 std::uint64_t Fnv1a(const std::string& text, std::uint64_t hash = 14695981039346656037ull) {
     for (unsigned char c : text) {
@@ -42,17 +41,8 @@ std::string PlayedTrace(const std::string& out) {
     return kept;
 }
 
-class PinnedClock {
-public:
-    PinnedClock() {
-        engine::WallClock::Set(engine::DateTime::FromLocal(2026, 1, 2, 9, 30, 0, 0, 0)->ToInstant());
-        engine::WallClock::SetLocalOffsetMinutes(0);
-    }
-    ~PinnedClock() { engine::WallClock::UseSystem(); }
-};
-
 TEST(Determinism, AFixedRunHashesToThePinnedConstant) {
-    PinnedClock clock;
+    app_test::PinnedClock clock;
     engine::testing_support::TempFolder folder;
     app::Options options;
     options.dataFolder = (folder.Path() / "data").string();

@@ -64,6 +64,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   "--vehicles needs a value, not the option --data"},
                       RefusedLine{{"--data", "--help"}, "--data=--help"},
                       RefusedLine{{"--vehicles", "10001"}, "from 1 to 10000"},
-                      RefusedLine{{"--vehicles=1000000"}, "from 1 to 10000"}));
+                      RefusedLine{{"--vehicles=1000000"}, "from 1 to 10000"},
+                      RefusedLine{{"--clock", "2026-01-02 09:30"}, "--clock needs a date and time"},
+                      RefusedLine{{"--clock=2026-01-02T09:30:00"}, "--clock needs a date and time"},
+                      RefusedLine{{"--clock", "2026-01-02T09:30:00Z", "--clock=2026-01-03T09:30:00Z"},
+                                  "--clock given twice"},
+                      RefusedLine{{"--clock"}, "--clock needs a value"}));
+
+TEST(ClockOption, HoldsTheInstantAndTheOffsetItWasWrittenIn) {
+    const app::ParsedOptions parsed = app::ParseOptions({"--clock", "2026-01-03T09:30:00.0000000+07:00"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    ASSERT_TRUE(parsed.options->clock);
+    EXPECT_EQ(parsed.options->clock->OffsetMinutes(), 7 * 60);
+    EXPECT_EQ(parsed.options->clock->Day(), 3);
+    EXPECT_EQ(parsed.options->clock->Hour(), 9);
+    EXPECT_FALSE(app::ParseOptions({}).options->clock);
+}
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 namespace {
 
+using app_test::ExpectInOrder;
 using app_test::Has;
 using app_test::RunRestore;
 
@@ -19,16 +20,6 @@ using app_test::RunRestore;
 std::string From(const std::string& trace, const std::string& first) {
     const std::size_t at = trace.find(first);
     return at == std::string::npos ? std::string() : trace.substr(at);
-}
-
-// Each line in order, each after the one before.
-void ExpectInOrder(const std::string& trace, const std::vector<std::string>& lines) {
-    std::size_t at = 0;
-    for (const std::string& line : lines) {
-        const std::size_t found = trace.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << trace;
-        at = found + line.size();
-    }
 }
 
 TEST(PopupsDemo, TheFirstRunVisitsTheStageListSettingsAndRatingAndTheSecondSkipsTheRating) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -65,6 +66,28 @@ private:
 
 inline bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// The coins the daily rewards gave, as the trace says them: "(+20 coins)".
+inline int RewardCoins(const std::string& trace) {
+    int coins = 0;
+    const std::string mark = "(+";
+    for (std::size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
+        const std::size_t end = trace.find(" coin", at);
+        if (end != std::string::npos)
+            coins += std::stoi(trace.substr(at + mark.size(), end - at - mark.size()));
+    }
+    return coins;
+}
+
+// Each line in order, each after the one before.
+inline void ExpectInOrder(const std::string& trace, const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        const std::size_t found = trace.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << trace;
+        at = found + line.size();
+    }
 }
 
 }  // namespace app_test

@@ -15,6 +15,7 @@
 namespace {
 
 using app_test::Has;
+using app_test::RewardCoins;
 using app_test::RunRestore;
 using engine::testing_support::ReadText;
 using engine::testing_support::TempFolder;
@@ -47,8 +48,11 @@ protected:
     TempFolder folder;
 };
 
+// The second run is a day after the first.
 TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
-    const auto first = RunRestore({"--data", Data().string(), "--vehicles", "1"}, folder.Path());
+    const auto first = RunRestore(
+        {"--data", Data().string(), "--vehicles", "1", "--clock", "2026-01-02T09:30:00.0000000+00:00"},
+        folder.Path());
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_TRUE(Has(first.out, "screen UILoading opened")) << first.out;
     EXPECT_TRUE(Has(first.out, "vehicle 1 (Pickup) started"));
@@ -68,14 +72,19 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(first.out, "task 4 of 4 \"Send off the pickup\" done"));
     EXPECT_TRUE(Has(first.out, "summary: 1 vehicle restored (" + PlayedStages({0}) + ")")) << first.out;
     EXPECT_TRUE(Has(first.out, "the next run starts at vehicle 2 (Bus), stage 1"));
-    for (const char* paid :
-         {"wallet: 100 coins, 1 skip", "quest QuestA paid 100", "wallet: 200 coins, 1 skip"})
-        EXPECT_TRUE(Has(first.out, paid)) << paid;
-    EXPECT_TRUE(Has(first.out, "summary: wallet of 200 coins and 1 skip kept in " + Wallet().string()))
+    EXPECT_TRUE(Has(first.out, "quest QuestA paid 100"));
+    EXPECT_TRUE(Has(first.out, "check-in: entry 1 of 7 taken (+20 coins)")) << first.out;
+    EXPECT_TRUE(Has(first.out, "coins), 4 turns left")) << "a spin on the home screen";
+    // The vehicle's 100 and the quest's 100, and what the calendar and the wheel gave.
+    const int firstWallet = 200 + RewardCoins(first.out);
+    EXPECT_TRUE(Has(first.out, "summary: wallet of " + std::to_string(firstWallet) +
+                                   " coins and 1 skip kept in " + Wallet().string()))
         << first.out;
     EXPECT_EQ(first.err, "");
 
-    const auto second = RunRestore({"--data", Data().string(), "--vehicles", "1"}, folder.Path());
+    const auto second = RunRestore(
+        {"--data", Data().string(), "--vehicles", "1", "--clock", "2026-01-03T09:30:00.0000000+00:00"},
+        folder.Path());
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_TRUE(Has(second.out, "ad shown: app-open ad")) << "a returning player gets the app-open offer";
     EXPECT_TRUE(Has(second.out, "vehicle 2 (Bus) started")) << second.out;
@@ -93,9 +102,15 @@ TEST_F(RestoreProgram, ASecondRunGoesOnFromTheProgressOfTheFirst) {
     EXPECT_TRUE(Has(second.out, "task 3 of 3 \"Send off the bus\" done"));
     EXPECT_TRUE(Has(second.out, "summary: 1 vehicle restored (" + PlayedStages({1}) + ")")) << second.out;
     EXPECT_TRUE(Has(second.out, "\"Change the wheel\" started (TyreChnageBus)"));
-    EXPECT_TRUE(Has(second.out, "wallet: 300 coins, 1 skip")) << "the wallet goes on from the first run's";
     EXPECT_TRUE(Has(second.out, "quest QuestA paid 150")) << "its raised reward";
-    EXPECT_TRUE(Has(second.out, "summary: wallet of 450 coins and 1 skip")) << second.out;
+    EXPECT_TRUE(Has(second.out, "check-in: entry 2 of 7 taken (+30 coins)")) << "a day later, the next entry";
+    EXPECT_FALSE(Has(second.out, "check-in: entry 1 of 7"));
+    EXPECT_TRUE(Has(second.out, "coins), 3 turns left"));
+    EXPECT_TRUE(Has(second.out, "summary: wallet of " +
+                                    std::to_string(firstWallet + 250 + RewardCoins(second.out)) +
+                                    " coins and 1 skip"))
+        << "the wallet goes on from the first run's\n"
+        << second.out;
 
     engine::FileKeyValueStore store(Data());
     EXPECT_EQ(store.GetInt("LevelUnlock"), 2);

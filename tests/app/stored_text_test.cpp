@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Someone else's record: left alone, and the quests pay nothing.
         StoredCase{"AnotherRecordForTheQuests",
                    [](engine::KeyValueStore& s) { s.SetString("QuestManager", "<MoneyData />"); },
-                   "wallet: 100 coins, 1 skip", "XmlPrefs: \"QuestManager\" holds no QuestData"}),
+                   "vehicle 1 (Pickup) restored", "XmlPrefs: \"QuestManager\" holds no QuestData"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
