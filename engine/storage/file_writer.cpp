@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -147,6 +148,12 @@ private:
         for (auto& write : w.waiting_) fail(*write);
         w.current_.reset();
         w.waiting_.clear();
+        // The parent's writer was waiting on these, and the copies still count
+        // it: a second signal here would wait forever for a waiter that does
+        // not exist. Nothing in the child waits on them yet, so they start
+        // afresh (the old ones hold no resource to release).
+        std::construct_at(&w.work_);
+        std::construct_at(&w.ended_);
         w.mutex_.unlock();
     }
 

@@ -1,9 +1,13 @@
 #include "engine/storage/file_writer.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/engine/storage/temp_folder.hpp"
@@ -87,6 +91,33 @@ TEST_F(FileWriterTest, AFailedWriteSaysWhyAndLeavesTheFileAsItWas) {
     EXPECT_TRUE(failed.failed());
     EXPECT_NE(failed.error().find("a.tmp"), std::string::npos) << failed.error();
     EXPECT_EQ(ReadText(File("a")), "kept");
+}
+
+// The parent's writer sits waiting for work when the process forks; the
+// child, which has no writer thread, must still write through a new one.
+TEST_F(FileWriterTest, AForkedChildWritesThroughAWriterOfItsOwn) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer does not start threads in a child forked from several";
+#endif
+    Queue("parent", "p").Wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the writer back to waiting
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(10);  // a hung child fails the test instead of hanging it
+        bool written = true;
+        for (const char* text : {"c1", "c2", "c3"}) {
+            const FileWrite w = Queue("child", text);
+            w.Wait();
+            written =
+                written && w.outcome() == FileWrite::Outcome::Written && ReadText(File("child")) == text;
+        }
+        ::_exit(written ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    Queue("parent", "p2").Wait();
+    EXPECT_EQ(ReadText(File("parent")), "p2");
 }
 
 TEST(FileWriteHandle, AnEmptyHandleIsNoWriteAtAll) {
