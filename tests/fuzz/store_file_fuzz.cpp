@@ -101,9 +101,13 @@ void ThroughTheFile(std::string_view text, const format::DecodeResult& decoded) 
             Check(!std::filesystem::exists(file) && ReadAll(aside) == text,
                   "a refused store file is set aside unchanged");
         }
-        // A change and its undoing: the save writes the same entries.
-        store.SetString("\x01probe", "x");
-        store.DeleteKey("\x01probe");
+        // A change and its undoing: the save writes the same entries. The
+        // probe's key is one the file does not hold, or undoing it would
+        // delete the file's own entry.
+        std::string probe = "\x01probe";
+        while (expected.Find(probe)) probe += '+';
+        store.SetString(probe, "x");
+        store.DeleteKey(probe);
         Check(store.Flush(), "the store saves");
     }
     const format::DecodeResult saved = format::Decode(ReadAll(file));
