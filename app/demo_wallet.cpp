@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/trace.hpp"
 #include "engine/serial/record.hpp"
 #include "engine/ui/button.hpp"
 #include "game/core/eventon.hpp"
@@ -20,10 +21,6 @@ QuestBase Quest(QuestKind kind, std::string story, int first, RewardKind reward,
     base.raise = first;
     base.reward = {reward, amount, raise};
     return base;
-}
-
-std::string Count(int n, const char* one, const char* many) {
-    return std::to_string(n) + ' ' + (n == 1 ? one : many);
 }
 
 }  // namespace
@@ -99,7 +96,8 @@ WalletWatch::WalletWatch(Say say) : say_(std::move(say)) {
 }
 
 void WalletWatch::OnWallet(MoneyData data) {
-    say_("wallet: " + Count(data.point, "coin", "coins") + ", " + Count(data.skip, "skip", "skips"));
+    say_("wallet: " + Trace::Count(data.point, "coin", "coins") + ", " +
+         Trace::Count(data.skip, "skip", "skips"));
 }
 
 void WalletWatch::OnQuestPaid(QuestRewardEvent event) {
@@ -108,7 +106,7 @@ void WalletWatch::OnQuestPaid(QuestRewardEvent event) {
 }
 
 std::string WalletText(const MoneyData& data) {
-    return Count(data.point, "coin", "coins") + " and " + Count(data.skip, "skip", "skips");
+    return Trace::Count(data.point, "coin", "coins") + " and " + Trace::Count(data.skip, "skip", "skips");
 }
 
 }  // namespace app::demo

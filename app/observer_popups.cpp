@@ -4,6 +4,7 @@
 
 #include "app/game_scene.hpp"
 #include "app/observer.hpp"
+#include "app/trace.hpp"
 #include "engine/storage/prefs.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/level/level_manager.hpp"
@@ -92,7 +93,7 @@ void Observer::WatchPopups() {
     if (rating)
         for (const auto& star : rating->listStar)
             stars += star && star->sprite().name() == rating->starOn.name() && !rating->starOn.name().empty();
-    if (stars > popups_.stars) Say("rating: " + std::to_string(stars) + (stars == 1 ? " star" : " stars"));
+    if (stars > popups_.stars) Say("rating: " + Trace::Count(stars, "star", "stars"));
     popups_.stars = stars;
 
     const UIGameplay* gameplay = UIGameplay::Instance();

@@ -1,5 +1,6 @@
 #include "app/rewards_watch.hpp"
 
+#include "app/trace.hpp"
 #include "game/economy/check_in_reward_manager.hpp"
 #include "game/economy/fortune_manager.hpp"
 
@@ -7,7 +8,7 @@ namespace app {
 namespace {
 
 std::string Coins(int value) {
-    return "(+" + std::to_string(value) + (value == 1 ? " coin)" : " coins)");
+    return "(+" + Trace::Count(value, "coin", "coins") + ")";
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void RewardsWatch::WatchWheel() {
         const auto slot = static_cast<std::size_t>(wheel->GetNowIndex());
         const int value = slot < wheel->rewards.size() ? wheel->rewards[slot].value : 0;
         say_("wheel: slot " + std::to_string(slot + 1) + " won " + Coins(value) + ", " +
-             std::to_string(turns) + (turns == 1 ? " turn left" : " turns left"));
+             Trace::Count(turns, "turn", "turns") + " left");
     }
     wheelSeen_ = true;
     turns_ = turns;

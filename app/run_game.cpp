@@ -59,10 +59,6 @@ std::string Seconds(double seconds) {
     return text;
 }
 
-std::string Count(int n, const char* one, const char* many) {
-    return std::to_string(n) + ' ' + (n == 1 ? one : many);
-}
-
 struct Played {
     int vehicles = 0;
     int stages = 0;
@@ -194,12 +190,13 @@ int RunGame(const Options& options, std::vector<DemoVehicle> table, std::ostream
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    out << "summary: " << Count(played.vehicles, "vehicle", "vehicles") << " restored ("
-        << Count(played.stages, "stage", "stages") << ") in " << Seconds(played.gameSeconds)
+    out << "summary: " << Trace::Count(played.vehicles, "vehicle", "vehicles") << " restored ("
+        << Trace::Count(played.stages, "stage", "stages") << ") in " << Seconds(played.gameSeconds)
         << " of game time, " << played.frames << " frames, " << Seconds(wallSeconds) << " of wall time\n";
-    out << "summary: " << Count(played.parts, "part", "parts") << " chosen, "
-        << Count(played.ads, "ad", "ads") << " shown, " << UsDollars(played.revenue) << " of ad revenue, "
-        << Count(played.events, "analytics event", "analytics events") << " sent\n";
+    out << "summary: " << Trace::Count(played.parts, "part", "parts") << " chosen, "
+        << Trace::Count(played.ads, "ad", "ads") << " shown, " << UsDollars(played.revenue)
+        << " of ad revenue, " << Trace::Count(played.events, "analytics event", "analytics events")
+        << " sent\n";
     if (!saved) {
         err << "restore: the progress could not be written to " << store->FilePath().string() << '\n';
         return kExitDataFolder;

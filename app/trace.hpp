@@ -15,6 +15,8 @@ public:
     void Line(double gameSeconds, const std::string& text);
 
     static std::string Stamp(double gameSeconds);
+    // "1 coin", "3 coins": a count and the word that goes with it.
+    static std::string Count(int n, const char* one, const char* many);
 
 private:
     std::ostream& out_;
