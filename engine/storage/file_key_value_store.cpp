@@ -12,12 +12,7 @@ namespace engine {
 
 FileKeyValueStore::FileKeyValueStore(std::filesystem::path folder, std::string fileName)
     : file_(folder / fileName), target_(file_) {
-    // Another store of the same file may still be writing it: read what it
-    // leaves, and never take its temporary file for an interrupted write.
-    FileWriter::Wait(file_);
-    if (!FollowLink()) return;
-    if (target_ != file_) FileWriter::Wait(target_);
-    Load();
+    if (FollowLink()) Load();
 }
 
 FileKeyValueStore::~FileKeyValueStore() {
@@ -43,35 +38,24 @@ bool FileKeyValueStore::FollowLink() {
 }
 
 void FileKeyValueStore::Load() {
-    const std::filesystem::path tmp = TemporaryPath();
-    std::string problem;
-    switch (RemoveUnfinishedWrite(tmp, problem)) {
-        case UnfinishedWrite::None:
-            break;
-        case UnfinishedWrite::Removed:
-            Log::Warning("key-value store: discarded the unfinished write " + tmp.string());
-            break;
-        case UnfinishedWrite::InTheWay:
-            Log::Warning("key-value store: " + tmp.string() +
-                         " is in the way of saving and cannot be removed (" + problem + ")");
+    // Another store of the same file may still be writing it: the read waits
+    // for what it leaves, and never takes its temporary file for an
+    // interrupted write.
+    const SavedFileRead read = ReadSavedFile(target_, kMostFileBytes, "key-value store");
+    switch (read.found) {
+        case SavedFileRead::Found::Missing:
+            return;
+        case SavedFileRead::Found::NotAFile:
+            SetAside("not a regular file");
+            return;
+        case SavedFileRead::Found::Unreadable:
+            LeaveAsItIs(read.problem);
+            return;
+        case SavedFileRead::Found::Text:
             break;
     }
 
-    std::error_code ec;
-    auto status = std::filesystem::status(target_, ec);
-    if (!std::filesystem::exists(status)) return;
-    if (!std::filesystem::is_regular_file(status)) {
-        SetAside("not a regular file");
-        return;
-    }
-
-    const std::optional<std::string> text = ReadWholeFile(target_, kMostFileBytes, problem);
-    if (!text) {
-        LeaveAsItIs(problem);
-        return;
-    }
-
-    auto decoded = key_value_file_format::Decode(*text);
+    auto decoded = key_value_file_format::Decode(read.text);
     if (decoded.status == key_value_file_format::DecodeStatus::Ok) {
         table_ = std::move(decoded.table);
         return;

@@ -9,7 +9,9 @@
 #include <new>
 #include <system_error>
 
+#include "engine/core/log.hpp"
 #include "engine/storage/damaged_name.hpp"
+#include "engine/storage/file_writer.hpp"
 
 namespace engine {
 namespace {
@@ -96,6 +98,40 @@ UnfinishedWrite RemoveUnfinishedWrite(const std::filesystem::path& temporary, st
     if (std::filesystem::remove(temporary, ec)) return UnfinishedWrite::Removed;
     problem = ec.message();
     return UnfinishedWrite::InTheWay;
+}
+
+SavedFileRead ReadSavedFile(const std::filesystem::path& file, std::uintmax_t most, std::string_view owner) {
+    FileWriter::Wait(file);
+    const std::filesystem::path tmp = TemporaryPathFor(file);
+    std::string problem;
+    switch (RemoveUnfinishedWrite(tmp, problem)) {
+        case UnfinishedWrite::None:
+            break;
+        case UnfinishedWrite::Removed:
+            Log::Warning(std::string(owner) + ": discarded the unfinished write " + tmp.string());
+            break;
+        case UnfinishedWrite::InTheWay:
+            Log::Warning(std::string(owner) + ": " + tmp.string() +
+                         " is in the way of saving and cannot be removed (" + problem + ")");
+            break;
+    }
+
+    SavedFileRead read;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) return read;
+    if (!std::filesystem::is_regular_file(status)) {
+        read.found = SavedFileRead::Found::NotAFile;
+        return read;
+    }
+    std::optional<std::string> text = ReadWholeFile(file, most, read.problem);
+    if (!text) {
+        read.found = SavedFileRead::Found::Unreadable;
+        return read;
+    }
+    read.found = SavedFileRead::Found::Text;
+    read.text = std::move(*text);
+    return read;
 }
 
 }  // namespace engine

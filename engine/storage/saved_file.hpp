@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Reading back, and setting aside, files that are saved whole by
 // WriteFileAtomically (atomic_file_write.hpp): what every keeper of such a file
-// does when it opens it. Nothing here logs: the keeper says what it found in
-// its own words.
+// does when it opens it. Only the removal of a write cut short is logged here,
+// as every keeper says the same of it; the keeper says what it found in its
+// own words.
 namespace engine {
 
 // The whole file, or none with why not (it cannot be opened or read, too
@@ -33,5 +35,19 @@ enum class UnfinishedWrite { None, Removed, InTheWay };
 // cannot be removed. Call only once no write of the file is under way
 // (FileWriter::Wait).
 UnfinishedWrite RemoveUnfinishedWrite(const std::filesystem::path& temporary, std::string& problem);
+
+struct SavedFileRead {
+    enum class Found { Missing, Text, Unreadable, NotAFile };
+
+    Found found = Found::Missing;
+    std::string text;
+    std::string problem;  // why it is unreadable
+};
+
+// Opening a saved file: waits for a write of `file` still pending
+// (FileWriter), removes the temporary file of a write cut short (a warning
+// from `owner`: it is never read), then reads `file` whole, at most `most`
+// bytes.
+SavedFileRead ReadSavedFile(const std::filesystem::path& file, std::uintmax_t most, std::string_view owner);
 
 }  // namespace engine

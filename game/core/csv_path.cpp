@@ -20,19 +20,19 @@ std::string CsvPath::FilePath(const std::string& fileName) {
 
 std::vector<std::string> CsvPath::Get(const std::string& fileName) {
     const std::string file = FilePath(fileName);
-    const StoredFileText stored = ReadStoredFile(file, "CsvPath");
+    const engine::SavedFileRead stored = ReadStoredFile(file, "CsvPath");
     std::vector<std::string> lines;
     switch (stored.found) {
-        case StoredFileText::Found::Missing:
+        case engine::SavedFileRead::Found::Missing:
             engine::Log::Warning("CsvPath: no file " + file + "; read as empty");
             return lines;
-        case StoredFileText::Found::NotAFile:
+        case engine::SavedFileRead::Found::NotAFile:
             engine::Log::Error("CsvPath: " + file + " is not a regular file; read as empty");
             return lines;
-        case StoredFileText::Found::Unreadable:
+        case engine::SavedFileRead::Found::Unreadable:
             engine::Log::Error("CsvPath: " + file + " " + stored.problem + "; read as empty");
             return lines;
-        case StoredFileText::Found::Text:
+        case engine::SavedFileRead::Found::Text:
             break;
     }
     std::string_view rest = stored.text;

@@ -33,17 +33,17 @@ public:
     template <engine::Record T>
     static std::optional<T> Get(const std::string& fileName) {
         const std::string file = FilePath(fileName);
-        StoredFileText stored = ReadStoredFile(file, "XmlPath");
+        engine::SavedFileRead stored = ReadStoredFile(file, "XmlPath");
         switch (stored.found) {
-            case StoredFileText::Found::Missing:
+            case engine::SavedFileRead::Found::Missing:
                 return T{};
-            case StoredFileText::Found::Unreadable:
+            case engine::SavedFileRead::Found::Unreadable:
                 LeaveUnreadable(file, stored.problem);
                 return std::nullopt;
-            case StoredFileText::Found::NotAFile:
+            case engine::SavedFileRead::Found::NotAFile:
                 return SetAside(file, T::kRecordName, "not a regular file") ? std::optional<T>(T{})
                                                                             : std::nullopt;
-            case StoredFileText::Found::Text:
+            case engine::SavedFileRead::Found::Text:
                 break;
         }
         engine::XmlRead<T> read = engine::ReadXmlRecord<T>(stored.text);

@@ -49,7 +49,7 @@ protected:
     static std::optional<std::string> Held(const fs::path& path) {
         if (fs::is_directory(path)) return "/";
         if (!fs::exists(path)) return std::nullopt;
-        if (fs::file_size(path) > StoredFileText::kMostBytes) return "big";
+        if (fs::file_size(path) > kStoredFileMostBytes) return "big";
         return ReadText(path);
     }
     static void Put(const fs::path& path, const std::string& text) {
@@ -57,7 +57,7 @@ protected:
             fs::create_directories(path / "inside");
         } else if (text == "big") {
             WriteText(path, "<Crate>");
-            fs::resize_file(path, StoredFileText::kMostBytes + 1);
+            fs::resize_file(path, kStoredFileMostBytes + 1);
         } else {
             WriteText(path, text);
         }
